@@ -1,0 +1,10 @@
+#!/usr/bin/env bash
+# Configures and builds into BUILD_DIR (default: build). TOLVARIN_SANITIZE=1 adds ASan and UBSan.
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+build_dir="${BUILD_DIR:-$root/build}"
+sanitize="${TOLVARIN_SANITIZE:-0}"
+build_type="${BUILD_TYPE:-RelWithDebInfo}"
+if [ "$sanitize" = 1 ]; then san=ON; else san=OFF; fi
+cmake -S "$root" -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE="$build_type" -DTOLVARIN_SANITIZE="$san" >/dev/null
+cmake --build "$build_dir" --parallel "$(nproc)"
