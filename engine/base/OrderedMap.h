@@ -22,7 +22,8 @@ class OrderedMap {
   OrderedMap& operator=(const OrderedMap& other) {
     if (this == &other) return *this;
     Clear();
-    for (const auto& e : other.entries_) Insert(e.first, e.second);
+    for (const auto& e : other.entries_)
+      Insert(e.first, e.second);
     return *this;
   }
   OrderedMap& operator=(OrderedMap&&) noexcept = default;
