@@ -1,0 +1,67 @@
+#include "game/activities/XuanShangData.h"
+
+#include <algorithm>
+
+#include "engine/json/Reflect.h"
+#include "game/core/MessageHelper.h"
+#include "game/world/WorldMgr.h"
+
+namespace tolvarin {
+
+std::string XuanShangData::GetTypeStr() const {
+  switch (Type) {
+    case XuanShangType::Battle:
+      return "战斗";
+    case XuanShangType::Require:
+      return "委托";
+    case XuanShangType::Adventure:
+      return "历练";
+    case XuanShangType::Other:
+      return "特殊";
+  }
+  return "其他";
+}
+
+void XuanShangData::UpdateResult(int index, int value) {
+  if (State != MissionState::ACCEPTED) return;
+  if (index >= 0 && index < static_cast<int>(Result.size())) {
+    int& left = Result[static_cast<size_t>(index)].Value;
+    left = std::max(0, left - value);
+  }
+  CheckState();
+}
+
+void XuanShangData::UpdateResult(const std::string& name, int value) {
+  if (State != MissionState::ACCEPTED) return;
+  auto it = std::find_if(Result.begin(), Result.end(),
+                         [&](const StringToInt& entry) { return entry.Key == name; });
+  if (it != Result.end()) it->Value = std::max(0, it->Value - value);
+  CheckState();
+}
+
+bool XuanShangData::CheckState() {
+  if (State == MissionState::COMPLETED) return false;
+  // The deadline hour itself still counts; only a later time is overdue.
+  if (WorldMgr::Time() > EndTime) return false;
+  for (size_t i = 0; i < Data.size(); ++i) {
+    if (Data[i].Value <= 0) continue;
+    if (i >= Result.size() || Result[i].Value != 0) return false;
+  }
+  State = MissionState::COMPLETED;
+  MessageHelper::ShowInfo("完成委托:" + Name);
+  // Paying out belongs here (Reward.GetReward(true)) once the reward record can hand itself out.
+  return true;
+}
+
+void XuanShangData::Describe(engine::RecordBuilder<XuanShangData>& r) {
+  r.template Base<ObjectBase>();
+  r.Field("Type", &XuanShangData::Type);
+  r.List("Data", &XuanShangData::Data);
+  r.List("Result", &XuanShangData::Result);
+  r.Field("Reward", &XuanShangData::Reward);
+  r.Field("Time", &XuanShangData::Time);
+  r.Field("EndTime", &XuanShangData::EndTime);
+  r.Field("State", &XuanShangData::State);
+}
+
+}  // namespace tolvarin

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/json/Record.h"
+#include "game/battle/BattleRewardData.h"
+#include "game/core/ObjectBase.h"
+#include "game/core/Pairs.h"
+#include "game/core/TimeData.h"
+#include "game/world/MissionState.h"
+
+namespace tolvarin {
+
+enum class XuanShangType : int {
+  Battle = 0,
+  Require = 1,
+  Adventure = 2,
+  Other = 3,
+};
+
+// One bounty of the board. Name and Quality come from its template; Id stays 0.
+struct XuanShangData : ObjectBase {
+  XuanShangType Type = XuanShangType::Battle;
+  // Targets: what and how much.
+  std::vector<StringToInt> Data;
+  // What is still missing, entry by entry; counts down from a copy of Data.
+  std::vector<StringToInt> Result;
+  BattleRewardData Reward;
+  // Time limit in game hours.
+  int Time = 0;
+  // Deadline, set on acceptance.
+  TimeData EndTime;
+  MissionState State = MissionState::UNACCEPTED;
+
+  // "战斗", "委托", "历练", "特殊"; "其他" for any other value.
+  std::string GetTypeStr() const;
+
+  // Progress while accepted: the entry shrinks by value (not below 0), then CheckState().
+  // An index outside Result changes nothing.
+  void UpdateResult(int index, int value);
+  // The first entry with that key; CheckState() runs even when none matches.
+  void UpdateResult(const std::string& name, int value);
+  // Completes the bounty when every target above 0 has nothing left before the deadline.
+  // Whether it completed now.
+  bool CheckState();
+
+  static void Describe(engine::RecordBuilder<XuanShangData>& r);
+};
+
+}  // namespace tolvarin

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/json/Record.h"
+#include "game/core/ObjectQuality.h"
+#include "game/core/Pairs.h"
+
+namespace tolvarin {
+
+enum class ScheduleType : int {
+  Work = 0,
+  Study = 1,
+  Sport = 2,
+  Entertainment = 3,
+};
+
+// A daily activity of the schedule catalogue.
+struct ScheduleData {
+  std::string Name;
+  ObjectQuality Quality = ObjectQuality::NORMAL;
+  ScheduleType Type = ScheduleType::Work;
+  float Value = 0.0f;
+  // Requirements, e.g. ("等级", "10").
+  std::vector<StringToString> Limit;
+  std::string Description;
+  // Attribute name -> change.
+  std::vector<StringToInt> Effect;
+
+  static void Describe(engine::RecordBuilder<ScheduleData>& r);
+};
+
+}  // namespace tolvarin
