@@ -1,0 +1,47 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/json/Record.h"
+#include "game/battle/SkillEnums.h"
+#include "game/core/ObjectBase.h"
+#include "game/core/Pairs.h"
+
+namespace tolvarin {
+
+// States an inner art in use puts on people at a set moment of a battle.
+struct GongFaBattleEffect {
+  std::string Name;  // state name
+  BattleTargetType TargetType = BattleTargetType::Self;
+  int TargetNum = 0;   // how many, for Team and Enemy
+  int EffectTime = 0;  // 0 battle start, 1 turn start, 2 battle end, 3 turn end
+  int MaxTimes = 0;
+  std::vector<float> Value;  // layers per level
+
+  // Value[level]; a level past the end takes the last value, none at all gives 0.
+  float GetValue(int level) const;
+
+  static void Describe(engine::RecordBuilder<GongFaBattleEffect>& r);
+};
+
+// A passive inner art: attribute bonuses per level for every learned art, battle states for
+// the one in use.
+struct GongFaData : ObjectBase {
+  YinYangType Type = YinYangType::Null;
+  std::string Description;
+  std::vector<StringToString> Specials;  // learning rewards, read in order
+  std::vector<int> NeedPoints;
+  std::vector<GongFaBattleEffect> Battle;
+  std::vector<StringToFloatArray> Add;  // From = property name, To = amount per level
+
+  // NeedPoints, or one common cost per value of the first bonus array.
+  std::vector<int> GetNeed() const;
+  int GetMaxLevel() const;
+  std::string GetBattleEffect(int level) const;
+  std::string GetAddStr(int level) const;
+
+  static void Describe(engine::RecordBuilder<GongFaData>& r);
+};
+
+}  // namespace tolvarin

@@ -1,0 +1,65 @@
+#include "game/items/EquipmentBase.h"
+
+#include <algorithm>
+
+#include "engine/json/Reflect.h"
+
+namespace tolvarin {
+
+std::string EquipTypeName(EquipType type) {
+  switch (type) {
+    case EquipType::Weapon:
+      return "武器";
+    case EquipType::Body:
+      return "衣服";
+    case EquipType::Shoes:
+      return "鞋";
+    case EquipType::Ornament:
+      return "饰品";
+    case EquipType::Other:
+      return "其他";
+  }
+  return "无";
+}
+
+std::string WeaponTypeName(WeaponType type) {
+  switch (type) {
+    case WeaponType::Null:
+      return "其他";
+    case WeaponType::DaoJian:
+      return "刀剑";
+    case WeaponType::YuanCheng:
+      return "远程";
+    case WeaponType::GunBang:
+      return "棍棒";
+    case WeaponType::AnQi:
+      return "暗器";
+  }
+  return "无";
+}
+
+void EquipmentBase::SetUpgrade(int value) {
+  m_upgrade = std::min(value, MaxUpgrade);
+}
+
+EquipmentBase EquipmentBase::Clone() const {
+  return engine::json::DeepCopy(*this);
+}
+
+void EquipmentBase::Describe(engine::RecordBuilder<EquipmentBase>& r) {
+  r.Base<InventoryBase>();
+  r.Field("EquipType", &EquipmentBase::EquipType);
+  r.Field("WeaponType", &EquipmentBase::WeaponType);
+  r.Field("Level", &EquipmentBase::Level);
+  r.Field("Inherent", &EquipmentBase::Inherent);
+  r.Field("Special", &EquipmentBase::Special);
+  r.List("Addition", &EquipmentBase::Addition);
+  r.Field("Set", &EquipmentBase::Set);
+  r.Field("Limit", &EquipmentBase::Limit);
+  r.Field("Maker", &EquipmentBase::Maker);
+  r.Field("EquipNpcId", &EquipmentBase::EquipNpcId);
+  r.Field("Score", &EquipmentBase::Score);
+  r.Property("Upgrade", &EquipmentBase::GetUpgrade, &EquipmentBase::SetUpgrade);
+}
+
+}  // namespace tolvarin

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/json/Record.h"
+#include "game/core/Pairs.h"
+#include "game/items/InventoryBase.h"
+
+namespace tolvarin {
+
+enum class EquipType : int {
+  Weapon = 0,
+  Body = 1,
+  Shoes = 2,
+  Ornament = 3,
+  Other = 4,
+};
+
+enum class WeaponType : int {
+  Null = 0,
+  DaoJian = 1,
+  YuanCheng = 2,
+  GunBang = 3,
+  AnQi = 4,
+};
+
+// Display names; "无" for a value without one.
+std::string EquipTypeName(EquipType type);
+std::string WeaponTypeName(WeaponType type);
+
+// An equipment template, or one rolled piece of equipment owned by a backpack slot.
+struct EquipmentBase : InventoryBase {
+  static constexpr int MaxUpgrade = 9;
+
+  tolvarin::EquipType EquipType = tolvarin::EquipType::Weapon;
+  tolvarin::WeaponType WeaponType = tolvarin::WeaponType::Null;
+  int Level = 0;                     // the level needed to wear it
+  std::vector<IntToFloat> Inherent;  // Key = attribute id, Value = amount
+  int Special = -1;                  // SpecialEffectData id, -1 for none
+  std::vector<IntToFloat> Addition;
+  std::vector<int> Set;
+  std::vector<StringToFloat> Limit;
+  std::string Maker;
+  int EquipNpcId = -1;  // the wearer, -1 when nobody wears it
+  float Score = 0;
+
+  int GetUpgrade() const { return m_upgrade; }
+  // At most MaxUpgrade; lower values, negative ones too, are kept as given.
+  void SetUpgrade(int value);
+
+  std::string EquipTypeStr() const { return EquipTypeName(EquipType); }
+  std::string WeaponTypeStr() const { return WeaponTypeName(WeaponType); }
+  // A deep copy through the record's JSON form.
+  EquipmentBase Clone() const;
+
+  static void Describe(engine::RecordBuilder<EquipmentBase>& r);
+
+ private:
+  int m_upgrade = 0;
+};
+
+}  // namespace tolvarin

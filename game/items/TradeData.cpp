@@ -1,0 +1,59 @@
+#include "game/items/TradeData.h"
+
+#include <cmath>
+
+#include "engine/base/Log.h"
+#include "engine/json/Reflect.h"
+#include "game/items/EquipmentBase.h"
+#include "game/items/InventoryMgr.h"
+#include "game/items/ItemBase.h"
+#include "game/world/WorldMgr.h"
+
+namespace tolvarin {
+
+void TradeSlotData::Describe(engine::RecordBuilder<TradeSlotData>& r) {
+  r.Field("Name", &TradeSlotData::Name);
+  r.Field("Num", &TradeSlotData::Num);
+  r.Field("MaxNum", &TradeSlotData::MaxNum);
+  r.Field("Type", &TradeSlotData::Type);
+  r.Field("Price", &TradeSlotData::Price);
+  r.Field("PriceType", &TradeSlotData::PriceType);
+  r.Field("PriceItem", &TradeSlotData::PriceItem);
+  r.Field("MinQuality", &TradeSlotData::MinQuality);
+  r.Field("MaxQuality", &TradeSlotData::MaxQuality);
+}
+
+int TradeData::GetPrice(const TradeSlotData& slot) const {
+  if (slot.Price != -1) {
+    return static_cast<int>(std::floor(Multi * static_cast<float>(slot.Price)));
+  }
+  const InventoryBase* goods = nullptr;
+  if (slot.Type == 0) {
+    goods = InventoryMgr::GetItem(slot.Name);
+  } else {
+    goods = InventoryMgr::GetOriEquip(slot.Name);
+  }
+  if (goods == nullptr) {
+    engine::Log::Debug("GetPrice: no goods named " + slot.Name + " in shop " + Name);
+    return 0;
+  }
+  return static_cast<int>(Multi * static_cast<float>(goods->BuyPrice));
+}
+
+void TradeData::Refresh() {
+  const TimeData& now = WorldMgr::Time();
+  LastRefresh.Day = now.Day;
+  LastRefresh.Hour = now.Hour;
+  for (TradeSlotData& slot : Slots)
+    slot.Num = slot.MaxNum;
+}
+
+void TradeData::Describe(engine::RecordBuilder<TradeData>& r) {
+  r.Field("Name", &TradeData::Name);
+  r.Field("Multi", &TradeData::Multi);
+  r.Field("RefreshTime", &TradeData::RefreshTime);
+  r.Field("LastRefresh", &TradeData::LastRefresh);
+  r.Field("Slots", &TradeData::Slots);
+}
+
+}  // namespace tolvarin

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/json/Record.h"
+#include "game/core/TimeData.h"
+
+namespace tolvarin {
+
+// One offer of a shop: an item or an equipment template with a limited stock.
+struct TradeSlotData {
+  std::string Name;   // item or equipment template name
+  int Num = 0;        // current stock
+  int MaxNum = 0;     // stock after a restock
+  int Type = 0;       // 0 item, 1 equipment
+  int Price = -1;     // -1: the catalogue's buy price
+  int PriceType = 0;  // 0 money, 1 fame, 2 an item
+  std::string PriceItem;
+  int MinQuality = 0;  // ObjectQuality bounds of sold equipment
+  int MaxQuality = 0;
+
+  static void Describe(engine::RecordBuilder<TradeSlotData>& r);
+};
+
+// A shop: its offers, price multiplier and restock period.
+struct TradeData {
+  static constexpr int NeverRefresh = 9999;  // a RefreshTime this high never restocks
+
+  std::string Name;
+  float Multi = 1;
+  int RefreshTime = 48;  // hours between restocks
+  TimeData LastRefresh;
+  std::vector<TradeSlotData> Slots;
+
+  // The unit price of a slot; a slot whose goods the catalogue lacks costs 0.
+  int GetPrice(const TradeSlotData& slot) const;
+  // Restocks every slot and stamps the current game time.
+  void Refresh();
+
+  static void Describe(engine::RecordBuilder<TradeData>& r);
+};
+
+}  // namespace tolvarin
