@@ -1,0 +1,57 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "game/core/ObjectQuality.h"
+#include "game/core/Singleton.h"
+
+namespace tolvarin {
+
+struct NpcData;
+struct TitleData;
+enum class SexType : int;
+
+// The people of the world: templates (InData().Npcs) and the running people (RtData().Npcs),
+// and the generation of numbers for people whose data gives only a level and a quality. The
+// manager keeps no state, so every operation is static. Lookups return a pointer into the
+// table it searched, or null; the pointer is good until that table changes.
+class NpcMgr : public Singleton<NpcMgr> {
+ public:
+  static const NpcData* GetNpc(int id);
+  static const NpcData* GetNpc(const std::string& name);
+  static NpcData* GetRtNpc(const std::string& name);
+  static NpcData* GetRtNpc(int id);
+  static NpcData* GetSceneNpc(const std::string& name) { return GetRtNpc(name); }
+  static NpcData* GetSceneNpc(int id) { return GetRtNpc(id); }
+
+  // A copy of the template with generated numbers; none (and a developer-log line) when there
+  // is no such template.
+  static std::optional<NpcData> RandomNpc(const std::string& name, float factor);
+  // As above with the level (at most 60) and the quality set before the numbers are drawn.
+  static std::optional<NpcData> RandomNpc(const std::string& name, int level, ObjectQuality quality,
+                                          float factor);
+  static std::optional<NpcData> RandomNpc(int id, float factor);
+  // Fills the battle numbers from the record's level and quality, drawing from engine::Random
+  // in a fixed order (one seed gives one person). Returns the record.
+  static NpcData& NewNpc(NpcData& record, float factor);
+
+  // Enemies for bounties: those within 6 levels of the player, else the five lowest.
+  static std::vector<NpcData> GetEnemy(bool nearLevel);
+
+  // People listed in the scenes whose own scene entry is shown, once per listing; names in
+  // notContains are left out.
+  static std::vector<NpcData*> GetAllSceneNpc(const std::vector<std::string>& notContains = {});
+
+  static const TitleData* GetTitle(int id);
+  static const TitleData* GetTitle(const std::string& name);
+  // Records the title as earned (once), puts it on the person and says so. An unknown title
+  // changes nothing.
+  static void AddTitle(const std::string& name, NpcData& person);
+
+  static std::string GetSexName(SexType sex);
+  static std::string GetFeelingName(float feeling);
+};
+
+}  // namespace tolvarin

@@ -1,0 +1,293 @@
+#include "game/world/WorldMgr.h"
+
+#include <algorithm>
+
+#include "engine/base/Log.h"
+#include "game/core/EventManager.h"
+#include "game/core/GameMgr.h"
+#include "game/core/MessageHelper.h"
+#include "game/core/MyHelper.h"
+#include "game/world/Mission.h"
+#include "game/world/MissionSave.h"
+#include "game/world/SceneData.h"
+
+namespace tolvarin {
+
+// ---- Notification ----
+
+struct WorldMgr::Notification::Handle::Slots {
+  struct Slot {
+    int id;
+    std::shared_ptr<std::function<void()>> callback;
+  };
+  std::vector<Slot> list;
+  int nextId = 1;
+
+  void Remove(int id) {
+    std::erase_if(list, [id](const Slot& s) { return s.id == id; });
+  }
+  bool Has(int id) const {
+    return std::any_of(list.begin(), list.end(), [id](const Slot& s) { return s.id == id; });
+  }
+};
+
+WorldMgr::Notification::Notification() : slots_(std::make_shared<Handle::Slots>()) {}
+
+WorldMgr::Notification::Handle WorldMgr::Notification::Add(std::function<void()> callback) {
+  const int id = slots_->nextId++;
+  slots_->list.push_back({id, std::make_shared<std::function<void()>>(std::move(callback))});
+  return Handle(slots_, id);
+}
+
+void WorldMgr::Notification::Raise() {
+  // A snapshot, so callbacks may add or remove listeners; removed ones are skipped.
+  const std::vector<Handle::Slots::Slot> snapshot = slots_->list;
+  for (const auto& slot : snapshot) {
+    if (!slots_->Has(slot.id)) continue;
+    if (*slot.callback) (*slot.callback)();
+  }
+}
+
+int WorldMgr::Notification::Count() const {
+  return static_cast<int>(slots_->list.size());
+}
+
+WorldMgr::Notification::Handle::Handle(Handle&& other) noexcept
+    : slots_(std::move(other.slots_)), id_(other.id_) {
+  other.id_ = 0;
+}
+
+WorldMgr::Notification::Handle& WorldMgr::Notification::Handle::operator=(Handle&& other) noexcept {
+  if (this != &other) {
+    Reset();
+    slots_ = std::move(other.slots_);
+    id_ = other.id_;
+    other.id_ = 0;
+  }
+  return *this;
+}
+
+WorldMgr::Notification::Handle::~Handle() {
+  Reset();
+}
+
+void WorldMgr::Notification::Handle::Reset() {
+  if (auto slots = slots_.lock()) slots->Remove(id_);
+  slots_.reset();
+  id_ = 0;
+}
+
+bool WorldMgr::Notification::Handle::Active() const {
+  auto slots = slots_.lock();
+  return slots && slots->Has(id_);
+}
+
+// ---- Scenes ----
+
+TimeData& WorldMgr::Time() {
+  return GameMgr::RtData().Time;
+}
+
+SceneData* WorldMgr::GetRtScene(const std::string& name) {
+  for (SceneData& scene : GameMgr::RtData().Scenes) {
+    if (scene.Name == name) return &scene;
+  }
+  return nullptr;
+}
+
+SceneData* WorldMgr::CurrentScene() {
+  const std::string& name = GameMgr::RtData().SceneName;
+  if (name.empty()) return nullptr;
+  return GetRtScene(name);
+}
+
+SceneData* WorldMgr::CurrentSceneParent() {
+  SceneData* current = CurrentScene();
+  if (current == nullptr) return nullptr;
+  SceneData* parent = nullptr;
+  for (SceneData& scene : GameMgr::RtData().Scenes) {
+    for (const SceneGridData& entry : scene.Contents) {
+      if (entry.Name == current->Name) parent = &scene;  // the last match wins
+    }
+  }
+  return parent;
+}
+
+SceneGridData* WorldMgr::GetRtSceneParent(const SceneGridData& grid) {
+  auto& scenes = GameMgr::RtData().Scenes;
+  for (SceneData& s : scenes) {
+    for (const SceneGridData& e : s.Contents) {
+      if (e.Name != grid.Name) continue;
+      for (SceneData& t : scenes) {
+        for (SceneGridData& f : t.Contents) {
+          if (f.Name == s.Name) return &f;
+        }
+      }
+    }
+  }
+  return nullptr;
+}
+
+void WorldMgr::SetSceneContent(const std::string& sceneName, const std::string& contentName,
+                               bool isShow) {
+  for (SceneData& scene : GameMgr::RtData().Scenes) {
+    if (scene.Name != sceneName) continue;
+    for (SceneGridData& entry : scene.Contents) {
+      if (entry.Name == contentName) {
+        entry.Show = isShow;
+        return;
+      }
+    }
+  }
+}
+
+void WorldMgr::SwitchScene(const std::string& name, bool useTp, bool useTime) {
+  SceneData* scene = GetRtScene(name);
+  if (scene == nullptr) {
+    engine::Log::Debug("SwitchScene: no running scene named " + name);
+    return;
+  }
+  SwitchScene(scene, useTp, useTime);
+}
+
+void WorldMgr::SwitchScene(SceneData* scene, bool useTp, bool useTime) {
+  if (scene == nullptr) return;
+  if (!scene->Unlocked) {
+    MessageHelper::ShowInfo("该场景还未解锁！", 1.5f);
+    return;
+  }
+  // Copied: the walk below may run the auto-save, and nothing may hold into the scene list.
+  const std::string name = scene->Name;
+  const std::string description = scene->Description;
+  GameMgr::RtData().SceneName = name;
+  if (!description.empty()) MessageHelper::ShowLog(name + ":" + description);
+  EventManager::DispachEvent(EventCode::EVENT_SCENE);
+  const bool started = CheckMissionOnSwitchScene();
+  if (useTime) AddHour(1, !started);
+  if (useTp && GameMgr::Player().GetTp() > 0) MyHelper::AddTp(-1, false);
+}
+
+void WorldMgr::BackScene() {
+  SceneData* current = CurrentScene();
+  if (current == nullptr) return;
+  // The search goes on after a walk, comparing with the new scene: a parent listed after its
+  // child is walked to as well, once per such level.
+  std::string currentName = current->Name;
+  auto& scenes = GameMgr::RtData().Scenes;
+  for (SceneData& scene : scenes) {
+    for (std::size_t j = 0; j < scene.Contents.size(); ++j) {
+      if (scene.Contents[j].Name != currentName) continue;
+      SwitchScene(&scene, true, true);
+      if (const SceneData* now = CurrentScene()) currentName = now->Name;
+    }
+  }
+}
+
+// ---- Time ----
+
+void WorldMgr::RefreshOnNewDay(bool save) {
+  GameData& rt = GameMgr::RtData();
+  rt.ChuanWenCount = 10;
+  rt.EggCount = 1;
+  MyHelper::AddTp(20, false);
+  if (save && GameMgr::sysData().IsAutoSave) {
+    if (GameMgr::Instance != nullptr) {
+      GameMgr::Instance->SaveGame("自动存档", true, false);
+    } else {
+      engine::Log::Debug("RefreshOnNewDay: no game manager, auto-save skipped");
+    }
+  }
+}
+
+void WorldMgr::AddHour(int hours, bool canDialog) {
+  if (hours <= 0) return;
+  GameData& rt = GameMgr::RtData();
+
+  std::vector<std::string> toFail;
+  for (auto& [name, save] : rt.Missions) {
+    if (save.MissionState == MissionState::COMPLETED) {
+      if (save.CompleteTime <= 98999) save.CompleteTime += hours;
+      for (StringToInt& t : save.Triggers) {
+        if (t.Key == "刷新时间" && t.Value > 0) t.Value = std::max(0, t.Value - hours);
+      }
+    } else if (save.MissionState == MissionState::ACCEPTED) {
+      for (StringToInt& t : save.Triggers) {
+        if (t.Key != "完成时限" || t.Value <= 0) continue;
+        t.Value -= hours;
+        if (t.Value <= 0) {
+          t.Value = 0;
+          toFail.push_back(name);
+        }
+      }
+    }
+  }
+  for (const std::string& name : toFail) {
+    // Failing removes the progress record, so the mission can be taken again.
+    if (rt.Missions.Remove(name)) MessageHelper::ShowInfo("任务:" + name + "已失败！");
+  }
+
+  // Whole days carry over; every midnight passed gets its own refresh.
+  TimeData& time = Time();
+  const int total = time.Hour + hours;
+  time.Hour = total % 24;
+  for (int d = 0; d < total / 24; ++d) {
+    time.Day += 1;
+    RefreshOnNewDay(true);
+  }
+
+  CheckMissionOnTimePass(hours, canDialog);
+  OnTimeChanged.Raise();
+}
+
+void WorldMgr::CheckMissionOnTimePass(int hours, bool canDialog) {
+  for (auto& [name, save] : GameMgr::RtData().Missions) {
+    if (save.MissionState != MissionState::ACCEPTED) continue;
+    const std::string key = "等待时间" + std::to_string(save.Step);
+    for (StringToInt& t : save.Triggers) {
+      if (t.Key != key || t.Value <= 0) continue;
+      t.Value -= hours;
+      if (t.Value > 0) continue;
+      if (!canDialog) {
+        t.Value = 1;  // held, so the next hour that allows a conversation starts it
+        continue;
+      }
+      t.Value = 0;
+      // At most one conversation per advance; the timers after it wait for the next one.
+      Converse(name + std::to_string(save.Step) + "-等待时间");
+      return;
+    }
+  }
+}
+
+bool WorldMgr::CheckMissionOnSwitchScene() {
+  const SceneData* current = CurrentScene();
+  if (current == nullptr) return false;
+  const std::string sceneName = current->Name;
+  GameData& rt = GameMgr::RtData();
+  for (const Mission& mission : GameMgr::InData().Missions) {
+    const MissionSave* save = rt.Missions.Find(mission.Name);
+    // Missions never taken start through their conditions, which the mission manager judges.
+    if (save == nullptr || save->MissionState != MissionState::ACCEPTED) continue;
+    const std::string step = std::to_string(save->Step);
+    for (const MissionTalk& talk : mission.Talks) {
+      if (talk.Step != save->Step) continue;
+      if (talk.Name == "切换场景") return Converse(mission.Name + step + "-切换场景");
+      if (talk.Name == "场景" && talk.Str == sceneName) {
+        return Converse(mission.Name + step + "-场景" + talk.Str);
+      }
+      break;  // only the first talk of the step decides
+    }
+  }
+  return false;
+}
+
+bool WorldMgr::Converse(const std::string& name) {
+  if (!StartConversation) {
+    engine::Log::Debug("no dialogue manager to start the conversation " + name);
+    return false;
+  }
+  StartConversation(name);
+  return true;
+}
+
+}  // namespace tolvarin

@@ -1,0 +1,94 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "game/core/Singleton.h"
+
+namespace tolvarin {
+
+struct TimeData;
+struct SceneData;
+struct SceneGridData;
+
+// The world: which scene the player is in, walking between scenes, and the game clock with its
+// daily refresh. Everything lives in the running state (RtData().Scenes, SceneName, Time), so
+// the operations are static and work for scripts and the game manager without an instance; the
+// current scene is the running scene named by RtData().SceneName.
+class WorldMgr : public Singleton<WorldMgr> {
+ public:
+  // A list of no-argument callbacks. Add returns a handle that removes the callback when it
+  // dies; handles may outlive the list. Callbacks added or removed while it is raised take
+  // effect at once (a removed one is not called, an added one is not called this time).
+  class Notification {
+   public:
+    class Handle {
+     public:
+      Handle() = default;
+      Handle(Handle&& other) noexcept;
+      Handle& operator=(Handle&& other) noexcept;
+      Handle(const Handle&) = delete;
+      Handle& operator=(const Handle&) = delete;
+      ~Handle();
+      void Reset();
+      bool Active() const;
+
+     private:
+      friend class Notification;
+      struct Slots;
+      Handle(std::weak_ptr<Slots> slots, int id) : slots_(std::move(slots)), id_(id) {}
+      std::weak_ptr<Slots> slots_;
+      int id_ = 0;
+    };
+
+    Notification();
+    [[nodiscard]] Handle Add(std::function<void()> callback);
+    void Raise();
+    int Count() const;
+
+   private:
+    std::shared_ptr<Handle::Slots> slots_;
+  };
+
+  // The game clock, RtData().Time, changed in place.
+  static TimeData& Time();
+  // Raised after every advance of the clock and once when a game has started.
+  static inline Notification OnTimeChanged;
+
+  // The scene the player is in, or null before the first scene was entered.
+  static SceneData* CurrentScene();
+  // The last scene whose contents list the current scene, or null.
+  static SceneData* CurrentSceneParent();
+
+  static SceneData* GetRtScene(const std::string& name);
+  // The entry that stands for grid's own scene inside that scene's parent, or null.
+  static SceneGridData* GetRtSceneParent(const SceneGridData& grid);
+  static void SetSceneContent(const std::string& sceneName, const std::string& contentName,
+                              bool isShow);
+
+  // A name with no running scene does nothing. A locked scene is refused with a message.
+  static void SwitchScene(const std::string& name, bool useTp, bool useTime);
+  static void SwitchScene(SceneData* scene, bool useTp, bool useTime);
+  // Walks up to the parent of the current scene (once per parent listed after its child).
+  static void BackScene();
+
+  // Advances the clock by whole hours: mission countdowns, the day roll-over with its refresh
+  // (once per midnight passed), the wait timers, then OnTimeChanged. Hours <= 0 do nothing.
+  static void AddHour(int hours, bool canDialog = true);
+  // The new-day refresh: rumours, eggs, stamina, and the auto-save when save is true.
+  static void RefreshOnNewDay(bool save);
+
+  // Starts a conversation by name. Installed by the dialogue manager; while none is installed
+  // the request is written to the developer log and nothing starts.
+  static inline std::function<void(const std::string&)> StartConversation;
+
+ private:
+  static bool CheckMissionOnSwitchScene();
+  static void CheckMissionOnTimePass(int hours, bool canDialog);
+  // Whether a conversation was started.
+  static bool Converse(const std::string& name);
+};
+
+}  // namespace tolvarin

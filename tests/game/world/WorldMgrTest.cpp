@@ -1,0 +1,446 @@
+#include "game/world/WorldMgr.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/io/DataFolder.h"
+#include "engine/io/Files.h"
+#include "game/characters/CompanionData.h"
+#include "game/characters/NpcData.h"
+#include "game/core/EventManager.h"
+#include "game/core/GameMgr.h"
+#include "game/core/MessageHelper.h"
+#include "game/world/Mission.h"
+#include "game/world/MissionSave.h"
+#include "game/world/SceneData.h"
+#include "tests/support/TestSupport.h"
+
+namespace tolvarin {
+namespace {
+
+// A game manager that skips loading: it only makes the records reachable.
+class BareGame : public GameMgr {
+ public:
+  BareGame() { Singleton<GameMgr>::OnCreated(); }
+};
+
+SceneGridData Entry(const std::string& name, SceneGridType type = SceneGridType::Location) {
+  SceneGridData e;
+  e.Name = name;
+  e.Type = type;
+  return e;
+}
+
+SceneData Scene(const std::string& name, std::vector<SceneGridData> contents = {}) {
+  SceneData s;
+  s.Name = name;
+  s.Contents = std::move(contents);
+  return s;
+}
+
+class WorldMgrTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    engine::DataFolder::Set(data.Path());
+    MessageHelper::Reset();
+    CompanionData player;
+    player.Npc.Name = "林青";
+    player.Npc.MaxTp = 100;
+    player.Npc.SetTp(50);
+    GameMgr::RtData().Companion.push_back(player);
+    sceneEvents = EventSubscription(
+        EventManager::Listener::Make(this, 1, [this](ISFEventData*) { ++sceneCount; }),
+        {EventCode::EVENT_SCENE});
+  }
+  void TearDown() override {
+    MessageHelper::Reset();
+    engine::DataFolder::Set({});
+  }
+
+  static TimeData& Clock() { return WorldMgr::Time(); }
+  static float Tp() { return GameMgr::Player().GetTp(); }
+  bool AutoSaved() const { return engine::Files::Exists(GameMgr::FullSavePath("自动存档")); }
+
+  test::TempFolder data;
+  BareGame game;
+  int sceneCount = 0;
+  EventSubscription sceneEvents;
+};
+
+TEST_F(WorldMgrTest, TimeIsTheRunningClock) {
+  GameMgr::RtData().Time.Set(3, 7);
+  EXPECT_EQ(&WorldMgr::Time(), &GameMgr::RtData().Time);
+  EXPECT_EQ(WorldMgr::Time().Hour, 7);
+}
+
+TEST_F(WorldMgrTest, NewDayRefreshesRumoursEggsAndStamina) {
+  GameData& rt = GameMgr::RtData();
+  rt.ChuanWenCount = 2;
+  rt.EggCount = 0;
+  WorldMgr::RefreshOnNewDay(false);
+  EXPECT_EQ(rt.ChuanWenCount, 10);
+  EXPECT_EQ(rt.EggCount, 1);
+  EXPECT_FLOAT_EQ(Tp(), 70);
+  GameMgr::Player().SetTp(95);
+  WorldMgr::RefreshOnNewDay(false);
+  EXPECT_FLOAT_EQ(Tp(), 100) << "capped at the maximum";
+  EXPECT_TRUE(MessageHelper::PendingInfo().empty()) << "no stamina message";
+}
+
+TEST_F(WorldMgrTest, AutoSaveOnlyWhenAskedAndSwitchedOn) {
+  struct Case {
+    bool save;
+    bool autoSave;
+    bool written;
+  };
+  const Case cases[] = {
+      {true, true, true}, {true, false, false}, {false, true, false}, {false, false, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.save << c.autoSave);
+    ASSERT_TRUE(engine::Files::Remove(GameMgr::FullSavePath("自动存档")));
+    MessageHelper::Reset();
+    GameMgr::sysData().IsAutoSave = c.autoSave;
+    WorldMgr::RefreshOnNewDay(c.save);
+    EXPECT_EQ(AutoSaved(), c.written);
+    EXPECT_TRUE(MessageHelper::PendingInfo().empty()) << "the confirmation goes to the log";
+  }
+}
+
+TEST_F(WorldMgrTest, HoursAdvanceTheClockAndRollDaysOver) {
+  struct Case {
+    int day, hour, add;
+    int expectedDay, expectedHour;
+    int refreshes;
+  };
+  const Case cases[] = {
+      {3, 22, 8, 4, 6, 1},   {0, 18, 1, 0, 19, 0},  {0, 23, 1, 1, 0, 1},
+      {2, 0, 23, 2, 23, 0},  {1, 10, 0, 1, 10, 0},  {1, 10, -5, 1, 10, 0},
+      {1, 10, 24, 2, 10, 1}, {1, 10, 50, 3, 12, 2}, {1, 23, 49, 4, 0, 3},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.day << "d" << c.hour << "h + " << c.add);
+    GameMgr::sysData().IsAutoSave = false;
+    GameMgr::Player().SetTp(0);
+    GameMgr::RtData().ChuanWenCount = 0;
+    Clock().Set(c.day, c.hour);
+    int raised = 0;
+    auto handle = WorldMgr::OnTimeChanged.Add([&] { ++raised; });
+    WorldMgr::AddHour(c.add, true);
+    EXPECT_EQ(Clock().Day, c.expectedDay);
+    EXPECT_EQ(Clock().Hour, c.expectedHour);
+    EXPECT_FLOAT_EQ(Tp(), 20.0f * c.refreshes) << "one refresh per midnight";
+    EXPECT_EQ(GameMgr::RtData().ChuanWenCount, c.refreshes > 0 ? 10 : 0);
+    EXPECT_EQ(raised, c.add > 0 ? 1 : 0);
+  }
+}
+
+TEST_F(WorldMgrTest, SleepingOverMidnightAutoSaves) {
+  GameMgr::sysData().IsAutoSave = true;
+  Clock().Set(3, 22);
+  WorldMgr::AddHour(8, true);
+  EXPECT_TRUE(AutoSaved());
+  ASSERT_FALSE(MessageHelper::LogLines().empty());
+  EXPECT_EQ(MessageHelper::LogLines().back(), "存档[自动存档]已保存。");
+}
+
+TEST_F(WorldMgrTest, TimeChangedHandlesRemoveThemselves) {
+  int a = 0, b = 0;
+  {
+    auto ha = WorldMgr::OnTimeChanged.Add([&] { ++a; });
+    auto hb = WorldMgr::OnTimeChanged.Add([&] { ++b; });
+    WorldMgr::OnTimeChanged.Raise();
+    hb.Reset();
+    EXPECT_FALSE(hb.Active());
+    WorldMgr::OnTimeChanged.Raise();
+    EXPECT_TRUE(ha.Active());
+  }
+  WorldMgr::OnTimeChanged.Raise();
+  EXPECT_EQ(a, 2);
+  EXPECT_EQ(b, 1);
+  EXPECT_EQ(WorldMgr::OnTimeChanged.Count(), 0);
+}
+
+TEST_F(WorldMgrTest, AListenerRemovedDuringARaiseIsNotCalled) {
+  WorldMgr::Notification n;
+  WorldMgr::Notification::Handle second;
+  int calls = 0;
+  auto first = n.Add([&] { second.Reset(); });
+  second = n.Add([&] { ++calls; });
+  n.Raise();
+  EXPECT_EQ(calls, 0);
+  EXPECT_EQ(n.Count(), 1);
+}
+
+TEST_F(WorldMgrTest, AHandleMayOutliveItsNotification) {
+  WorldMgr::Notification::Handle handle;
+  {
+    WorldMgr::Notification n;
+    handle = n.Add([] {});
+  }
+  EXPECT_FALSE(handle.Active());
+  handle.Reset();
+}
+
+class SceneTest : public WorldMgrTest {
+ protected:
+  void SetUp() override {
+    WorldMgrTest::SetUp();
+    GameMgr::sysData().IsAutoSave = false;
+    Clock().Set(0, 10);
+  }
+  static void Scenes(std::vector<SceneData> scenes) {
+    GameMgr::RtData().Scenes = std::move(scenes);
+  }
+  static std::string Current() {
+    const SceneData* s = WorldMgr::CurrentScene();
+    return s == nullptr ? "" : s->Name;
+  }
+  static std::string Parent() {
+    const SceneData* s = WorldMgr::CurrentSceneParent();
+    return s == nullptr ? "" : s->Name;
+  }
+};
+
+TEST_F(SceneTest, WalkingIntoASceneSpendsAnHourAndAStaminaPoint) {
+  SceneData room = Scene("宿舍");
+  room.Description = "一间小屋";
+  Scenes({Scene("校园", {Entry("宿舍")}), room});
+  WorldMgr::SwitchScene("宿舍", true, true);
+  EXPECT_EQ(GameMgr::RtData().SceneName, "宿舍");
+  EXPECT_EQ(Current(), "宿舍");
+  EXPECT_EQ(Parent(), "校园");
+  EXPECT_EQ(sceneCount, 1);
+  EXPECT_EQ(Clock().Hour, 11);
+  EXPECT_FLOAT_EQ(Tp(), 49);
+  ASSERT_FALSE(MessageHelper::LogLines().empty());
+  EXPECT_EQ(MessageHelper::LogLines().back(), "宿舍:一间小屋");
+}
+
+TEST_F(SceneTest, ALoadedGameEntersItsSceneForFree) {
+  Scenes({Scene("校园")});
+  WorldMgr::SwitchScene("校园", false, false);
+  EXPECT_EQ(Current(), "校园");
+  EXPECT_EQ(Parent(), "");
+  EXPECT_EQ(Clock().Hour, 10);
+  EXPECT_FLOAT_EQ(Tp(), 50);
+  EXPECT_EQ(sceneCount, 1);
+  EXPECT_TRUE(MessageHelper::LogLines().empty()) << "no description, no log line";
+}
+
+TEST_F(SceneTest, WalkingWithoutStaminaIsFree) {
+  Scenes({Scene("校园")});
+  GameMgr::Player().SetTp(0);
+  WorldMgr::SwitchScene("校园", true, true);
+  EXPECT_EQ(Current(), "校园");
+  EXPECT_FLOAT_EQ(Tp(), 0);
+}
+
+TEST_F(SceneTest, WalkingAtElevenAtNightStartsANewDay) {
+  Scenes({Scene("走廊")});
+  Clock().Set(5, 23);
+  WorldMgr::SwitchScene("走廊", true, true);
+  EXPECT_EQ(Clock().Day, 6);
+  EXPECT_EQ(Clock().Hour, 0);
+  EXPECT_FLOAT_EQ(Tp(), 69) << "+20 for the new day, -1 for the walk";
+}
+
+TEST_F(SceneTest, LockedAndUnknownScenesAreRefused) {
+  SceneData locked = Scene("禁地");
+  locked.Unlocked = false;
+  Scenes({Scene("校园"), locked});
+  WorldMgr::SwitchScene("校园", false, false);
+  sceneCount = 0;
+  WorldMgr::SwitchScene("禁地", true, true);
+  WorldMgr::SwitchScene("不存在", true, true);
+  WorldMgr::SwitchScene(static_cast<SceneData*>(nullptr), true, true);
+  EXPECT_EQ(Current(), "校园");
+  EXPECT_EQ(sceneCount, 0);
+  EXPECT_EQ(Clock().Hour, 10);
+  EXPECT_FLOAT_EQ(Tp(), 50);
+  ASSERT_EQ(MessageHelper::PendingInfo().size(), 1u);
+  EXPECT_EQ(MessageHelper::PendingInfo()[0].Text, "该场景还未解锁！");
+}
+
+TEST_F(SceneTest, TheLastSceneListingTheCurrentOneIsItsParent) {
+  Scenes({Scene("甲", {Entry("屋")}), Scene("乙", {Entry("屋")}), Scene("屋")});
+  WorldMgr::SwitchScene("屋", false, false);
+  EXPECT_EQ(Parent(), "乙");
+}
+
+TEST_F(SceneTest, BackSceneClimbsOncePerParentListedAfterItsChild) {
+  struct Case {
+    std::vector<std::string> order;
+    std::string end;
+    int hours;
+  };
+  const Case cases[] = {
+      {{"校园", "教学楼", "教室"}, "教学楼", 1},
+      {{"教学楼", "校园", "教室"}, "校园", 2},
+      {{"教室", "教学楼", "校园"}, "校园", 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.order[0] + c.order[1] + c.order[2]);
+    std::vector<SceneData> scenes;
+    for (const std::string& name : c.order) {
+      if (name == "校园") scenes.push_back(Scene("校园", {Entry("教学楼")}));
+      if (name == "教学楼") scenes.push_back(Scene("教学楼", {Entry("教室")}));
+      if (name == "教室") scenes.push_back(Scene("教室"));
+    }
+    Scenes(scenes);
+    Clock().Set(0, 10);
+    GameMgr::Player().SetTp(50);
+    WorldMgr::SwitchScene("教室", false, false);
+    WorldMgr::BackScene();
+    EXPECT_EQ(Current(), c.end);
+    EXPECT_EQ(Clock().Hour, 10 + c.hours);
+    EXPECT_FLOAT_EQ(Tp(), 50.0f - c.hours);
+  }
+}
+
+TEST_F(SceneTest, BackSceneBeforeAnySceneDoesNothing) {
+  Scenes({Scene("校园", {Entry("教室")}), Scene("教室")});
+  WorldMgr::BackScene();
+  EXPECT_EQ(Current(), "");
+  EXPECT_EQ(Clock().Hour, 10);
+}
+
+TEST_F(SceneTest, ContentsAreShownAndHiddenInTheFirstSceneThatHasThem) {
+  Scenes({Scene("校园", {Entry("花园"), Entry("崔雪儿", SceneGridType::Npc)}),
+          Scene("校园", {Entry("崔雪儿", SceneGridType::Npc)}), Scene("后山", {Entry("崔雪儿")})});
+  WorldMgr::SetSceneContent("校园", "崔雪儿", false);
+  auto& scenes = GameMgr::RtData().Scenes;
+  EXPECT_FALSE(scenes[0].Contents[1].Show);
+  EXPECT_TRUE(scenes[1].Contents[0].Show) << "only the first match changes";
+  EXPECT_TRUE(scenes[2].Contents[0].Show);
+  WorldMgr::SetSceneContent("后山", "花园", false);  // no such entry
+  EXPECT_TRUE(scenes[0].Contents[0].Show);
+}
+
+TEST_F(SceneTest, ASceneParentEntryStandsForTheGridsOwnScene) {
+  Scenes(
+      {Scene("校园", {Entry("宿舍楼")}), Scene("宿舍楼", {Entry("崔雪儿", SceneGridType::Npc)})});
+  SceneGridData* parent = WorldMgr::GetRtSceneParent(Entry("崔雪儿", SceneGridType::Npc));
+  ASSERT_NE(parent, nullptr);
+  EXPECT_EQ(parent->Name, "宿舍楼");
+  EXPECT_EQ(parent, &GameMgr::RtData().Scenes[0].Contents[0]);
+  EXPECT_EQ(WorldMgr::GetRtSceneParent(Entry("宿舍楼")), nullptr) << "the root has no parent";
+  EXPECT_EQ(WorldMgr::GetRtScene("宿舍楼"), &GameMgr::RtData().Scenes[1]);
+  EXPECT_EQ(WorldMgr::GetRtScene("无"), nullptr);
+}
+
+class MissionClockTest : public WorldMgrTest {
+ protected:
+  void SetUp() override {
+    WorldMgrTest::SetUp();
+    GameMgr::sysData().IsAutoSave = false;
+    Clock().Set(0, 10);
+    WorldMgr::StartConversation = [this](const std::string& name) { started.push_back(name); };
+  }
+  void TearDown() override {
+    WorldMgr::StartConversation = nullptr;
+    WorldMgrTest::TearDown();
+  }
+  static MissionSave& Save(const std::string& name, MissionState state, int step,
+                           std::vector<StringToInt> triggers) {
+    MissionSave save;
+    save.Name = name;
+    save.MissionState = state;
+    save.Step = step;
+    save.Triggers = std::move(triggers);
+    GameMgr::RtData().Missions.Set(name, save);
+    return *GameMgr::RtData().Missions.Find(name);
+  }
+  static int Trigger(const std::string& mission, const std::string& key) {
+    for (const StringToInt& t : GameMgr::RtData().Missions.Find(mission)->Triggers) {
+      if (t.Key == key) return t.Value;
+    }
+    return -999;
+  }
+  std::vector<std::string> started;
+};
+
+TEST_F(MissionClockTest, ATimeLimitRunningOutFailsTheMissionBeforeTheClockMoves) {
+  Save("送信", MissionState::ACCEPTED, 0, {{"完成时限", 1}});
+  Save("无限期", MissionState::ACCEPTED, 0, {{"完成时限", 0}});
+  Save("长期", MissionState::ACCEPTED, 0, {{"完成时限", 5}});
+  std::vector<std::string> seenMissions;
+  auto handle = WorldMgr::OnTimeChanged.Add([&] {
+    for (const auto& [name, save] : GameMgr::RtData().Missions)
+      seenMissions.push_back(name);
+  });
+  WorldMgr::AddHour(1, true);
+  EXPECT_EQ(GameMgr::RtData().Missions.Find("送信"), nullptr);
+  EXPECT_EQ(Trigger("无限期", "完成时限"), 0) << "0 means no limit";
+  EXPECT_EQ(Trigger("长期", "完成时限"), 4);
+  EXPECT_EQ(seenMissions, (std::vector<std::string>{"无限期", "长期"}));
+  ASSERT_EQ(MessageHelper::PendingInfo().size(), 1u);
+  EXPECT_EQ(MessageHelper::PendingInfo()[0].Text, "任务:送信已失败！");
+}
+
+TEST_F(MissionClockTest, CompletedMissionsCountTheirRefreshDown) {
+  MissionSave& done = Save("日常", MissionState::COMPLETED, 3, {{"刷新时间", 5}});
+  done.CompleteTime = 98999;
+  WorldMgr::AddHour(8, true);
+  const MissionSave& after = *GameMgr::RtData().Missions.Find("日常");
+  EXPECT_EQ(after.CompleteTime, 99007);
+  EXPECT_EQ(Trigger("日常", "刷新时间"), 0) << "not below 0";
+  WorldMgr::AddHour(8, true);
+  EXPECT_EQ(GameMgr::RtData().Missions.Find("日常")->CompleteTime, 99007) << "stops past 98999";
+}
+
+TEST_F(MissionClockTest, OneWaitTimerConversationPerAdvance) {
+  Save("甲任务", MissionState::ACCEPTED, 2, {{"等待时间2", 1}, {"等待时间1", 1}});
+  Save("乙任务", MissionState::ACCEPTED, 0, {{"等待时间0", 1}});
+  WorldMgr::AddHour(1, true);
+  EXPECT_EQ(started, std::vector<std::string>{"甲任务2-等待时间"});
+  EXPECT_EQ(Trigger("甲任务", "等待时间2"), 0);
+  EXPECT_EQ(Trigger("甲任务", "等待时间1"), 1) << "only the current step's timer counts";
+  EXPECT_EQ(Trigger("乙任务", "等待时间0"), 1) << "not counted in this advance";
+  WorldMgr::AddHour(1, true);
+  EXPECT_EQ(started, (std::vector<std::string>{"甲任务2-等待时间", "乙任务0-等待时间"}));
+}
+
+TEST_F(MissionClockTest, ATimerDueWhileConversationsAreBarredIsHeldAtOne) {
+  Save("甲任务", MissionState::ACCEPTED, 1, {{"等待时间1", 2}});
+  WorldMgr::AddHour(3, false);
+  EXPECT_TRUE(started.empty());
+  EXPECT_EQ(Trigger("甲任务", "等待时间1"), 1);
+  WorldMgr::AddHour(1, true);
+  EXPECT_EQ(started, std::vector<std::string>{"甲任务1-等待时间"});
+}
+
+TEST_F(MissionClockTest, ASceneConversationHoldsTheWaitTimerOfTheWalk) {
+  Mission mission;
+  mission.Name = "甲任务";
+  MissionTalk talk;
+  talk.Step = 1;
+  talk.Name = "场景";
+  talk.Str = "图书馆";
+  mission.Talks = {talk};
+  GameMgr::InData().Missions = {mission};
+  Save("甲任务", MissionState::ACCEPTED, 1, {{"等待时间1", 1}});
+  SceneData library;
+  library.Name = "图书馆";
+  SceneData hall;
+  hall.Name = "大厅";
+  GameMgr::RtData().Scenes = {hall, library};
+  WorldMgr::SwitchScene("大厅", true, true);
+  EXPECT_EQ(started, std::vector<std::string>{"甲任务1-等待时间"}) << "another scene: no talk";
+  started.clear();
+  GameMgr::RtData().Missions.Find("甲任务")->Triggers[0].Value = 1;
+  WorldMgr::SwitchScene("图书馆", true, true);
+  EXPECT_EQ(started, std::vector<std::string>{"甲任务1-场景图书馆"});
+  EXPECT_EQ(Trigger("甲任务", "等待时间1"), 1) << "held for the next hour";
+}
+
+TEST_F(MissionClockTest, WithoutADialogueManagerNothingStarts) {
+  WorldMgr::StartConversation = nullptr;
+  Save("甲任务", MissionState::ACCEPTED, 0, {{"等待时间0", 1}});
+  WorldMgr::AddHour(1, true);
+  EXPECT_EQ(Trigger("甲任务", "等待时间0"), 0);
+}
+
+}  // namespace
+}  // namespace tolvarin
