@@ -71,8 +71,11 @@ engine::Status Prepare(std::string_view& text, std::size_t& offset, const ParseO
 using Ordered = nlohmann::ordered_json;
 
 // Builds an ordered DOM from parser events. nlohmann's own ordered parse looks every key up
-// before adding it, which is quadratic in the size of an object; this appends instead. A
-// repeated key is kept twice, and reading takes the later value, as a map lookup would.
+// before adding it, which is quadratic in the size of an object; this appends instead. The
+// members of an open object wait in a plain vector (movable keys) and go into the object once,
+// reserved, when it closes: growing the object itself would copy whole subtrees, because its
+// entries have const keys. A repeated key is kept twice, and reading takes the later value, as a
+// map lookup would.
 class OrderedBuilder {
  public:
   explicit OrderedBuilder(Ordered& root) : root_(root) {}
@@ -87,21 +90,27 @@ class OrderedBuilder {
   bool string(Ordered::string_t& v) { return Put(std::move(v)) != nullptr; }
   bool binary(Ordered::binary_t&) { return false; }
   bool start_object(std::size_t) {
-    stack_.push_back(Put(nlohmann::json::value_t::object));
+    Ordered* object = Put(nlohmann::json::value_t::object);
+    stack_.push_back(Frame{object, {}});
     return true;
   }
   bool key(Ordered::string_t& k) {
-    auto& object = *stack_.back()->get_ptr<Ordered::object_t*>();
-    static_cast<Ordered::object_t::Container&>(object).emplace_back(std::move(k), nullptr);
-    slot_ = &object.back().second;
+    stack_.back().members.emplace_back(std::move(k), nullptr);
     return true;
   }
   bool end_object() {
+    Frame& frame = stack_.back();
+    auto& object =
+        static_cast<Ordered::object_t::Container&>(*frame.value->get_ptr<Ordered::object_t*>());
+    object.reserve(frame.members.size());
+    for (auto& [k, v] : frame.members)
+      object.emplace_back(std::move(k), std::move(v));
     stack_.pop_back();
     return true;
   }
   bool start_array(std::size_t) {
-    stack_.push_back(Put(nlohmann::json::value_t::array));
+    Ordered* array = Put(nlohmann::json::value_t::array);
+    stack_.push_back(Frame{array, {}});
     return true;
   }
   bool end_array() {
@@ -118,6 +127,11 @@ class OrderedBuilder {
   const std::string& Error() const { return error_; }
 
  private:
+  struct Frame {
+    Ordered* value;
+    std::vector<std::pair<std::string, Ordered>> members;  // objects only
+  };
+
   // Only the innermost open container grows, so pointers to the outer ones stay valid.
   template <class V>
   Ordered* Put(V&& value) {
@@ -125,19 +139,19 @@ class OrderedBuilder {
       root_ = Ordered(std::forward<V>(value));
       return &root_;
     }
-    Ordered& top = *stack_.back();
-    if (top.is_array()) {
-      auto& array = *top.get_ptr<Ordered::array_t*>();
+    Frame& top = stack_.back();
+    if (top.value->is_array()) {
+      auto& array = *top.value->get_ptr<Ordered::array_t*>();
       array.emplace_back(std::forward<V>(value));
       return &array.back();
     }
-    *slot_ = Ordered(std::forward<V>(value));
-    return slot_;
+    Ordered& slot = top.members.back().second;
+    slot = Ordered(std::forward<V>(value));
+    return &slot;
   }
 
   Ordered& root_;
-  std::vector<Ordered*> stack_;
-  Ordered* slot_ = nullptr;
+  std::vector<Frame> stack_;
   std::size_t errorByte_ = 0;
   std::string error_;
 };
