@@ -14,6 +14,7 @@
 #include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -49,6 +50,11 @@ template <class T, class A>
 struct VectorOf<std::vector<T, A>> : std::true_type {
   using Elem = T;
 };
+
+template <class T>
+struct OptionalOf : std::false_type {};
+template <class T>
+struct OptionalOf<std::optional<T>> : std::true_type {};
 
 template <class T>
 struct SetOf : std::false_type {};
@@ -448,6 +454,13 @@ void PushValue(lua_State* L, const T& value) {
     LuaPushJson(L, value);
   } else if constexpr (std::is_same_v<T, LuaRef>) {
     PushLuaRef(L, value);
+  } else if constexpr (OptionalOf<T>::value) {
+    // Nothing found reads as nil.
+    if (value) {
+      PushValue(L, *value);
+    } else {
+      lua_pushnil(L);
+    }
   } else if constexpr (LuaRecord<T>) {
     // By value: a copy as a plain table.
     nlohmann::json data;

@@ -1,0 +1,109 @@
+// The whole game without a window, driven by a Lua test script. Exits 0 when the script ends,
+// 1 with the error and its stack trace when it fails.
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "app/headless/TestBindings.h"
+#include "engine/app/App.h"
+#include "engine/base/Log.h"
+#include "engine/base/NumberText.h"
+#include "engine/base/Random.h"
+#include "engine/base/WallClock.h"
+#include "engine/io/DataFolder.h"
+#include "engine/io/Files.h"
+#include "engine/io/Resources.h"
+#include "engine/script/LuaState.h"
+#include "game/core/MainScene.h"
+#include "game/core/ScriptBindings.h"
+
+namespace {
+
+struct Options {
+  std::string script;
+  std::string content;
+  std::string data;
+  std::string shots;
+  uint64_t seed = 1;
+};
+
+bool ParseOptions(int argc, char** argv, Options& out) {
+  for (int i = 1; i < argc; ++i) {
+    std::string arg = argv[i];
+    auto value = [&](std::string& into) {
+      if (i + 1 >= argc) return false;
+      into = argv[++i];
+      return true;
+    };
+    if (arg == "--content") {
+      if (!value(out.content)) return false;
+    } else if (arg == "--data") {
+      if (!value(out.data)) return false;
+    } else if (arg == "--shots") {
+      if (!value(out.shots)) return false;
+    } else if (arg == "--seed") {
+      std::string text;
+      int seed = 0;
+      if (!value(text) || !engine::NumberText::ParseInt32(text, seed) || seed < 0) return false;
+      out.seed = uint64_t(seed);
+    } else if (!arg.empty() && arg[0] == '-') {
+      return false;
+    } else if (out.script.empty()) {
+      out.script = arg;
+    } else {
+      return false;
+    }
+  }
+  return !out.script.empty();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Options options;
+  if (!ParseOptions(argc, argv, options)) {
+    std::fprintf(stderr,
+                 "usage: tolvarin-headless SCRIPT.lua [--content DIR] [--data DIR] [--seed N] "
+                 "[--shots DIR]\n");
+    return 2;
+  }
+  std::string code;
+  if (engine::Status read = engine::Files::ReadText(options.script, code); !read) {
+    std::fprintf(stderr, "cannot read the script: %s\n", read.Error().c_str());
+    return 1;
+  }
+
+  engine::Resources::SetContentFolder(
+      engine::Resources::DefaultContentFolder(options.content, TOLVARIN_DEFAULT_CONTENT));
+  if (!options.data.empty()) {
+    engine::Files::EnsureFolder(options.data);
+    engine::DataFolder::Set(options.data);
+  }
+  engine::Random::Seed(options.seed);
+  // A run is a pure function of its script and seed: the wall clock stands still at a fixed
+  // moment unless the script moves it.
+  engine::WallClock::Set(engine::DateTime{2026, 12, 23, 10, 0, 0, 0});
+
+  engine::App app;
+  tolvarin::RegisterGameScenes(app);
+
+  // Test scripts step thousands of frames; the instruction budget guards dialogue scripts.
+  engine::LuaLimits limits;
+  limits.InstructionsPerRun = 2'000'000'000;
+  engine::LuaState lua(limits);
+  tolvarin::RegisterScriptBindings(lua);
+  tolvarin::headless::RegisterTestBindings(lua, app, options.shots);
+
+  if (engine::Status s = app.LoadSceneNow(tolvarin::kMainScene); !s) {
+    std::fprintf(stderr, "cannot start the game: %s\n", s.Error().c_str());
+    return 1;
+  }
+
+  engine::Status run = lua.RunString(code, options.script);
+  if (!run) {
+    std::fprintf(stderr, "%s\n", run.Error().c_str());
+    return 1;
+  }
+  return 0;
+}

@@ -1,0 +1,46 @@
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "engine/script/LuaBind.h"
+#include "engine/script/LuaState.h"
+#include "game/characters/CompanionMgr.h"
+#include "game/characters/NpcMgr.h"
+#include "game/core/GameMgr.h"
+#include "game/core/ScriptBindings.h"
+
+namespace tolvarin {
+namespace {
+
+std::optional<engine::LuaRef> RuntimeNpcRef(const NpcData* npc) {
+  if (!npc) return std::nullopt;
+  auto index = int64_t(npc - GameMgr::RtData().Npcs.data());
+  return engine::LuaRef{"RtData", {"Npcs", index}};
+}
+
+std::optional<engine::LuaRef> CompanionRef(const CompanionData* companion) {
+  if (!companion) return std::nullopt;
+  auto index = int64_t(companion - GameMgr::RtData().Companion.data());
+  return engine::LuaRef{"RtData", {"Companion", index}};
+}
+
+}  // namespace
+
+void RegisterCharacterBindings(engine::LuaState& lua) {
+  lua.Table("NpcMgr")
+      .Function("GetRtNpc",
+                [](const std::string& name) { return RuntimeNpcRef(NpcMgr::GetRtNpc(name)); })
+      .Function("GetRtNpc", [](int id) { return RuntimeNpcRef(NpcMgr::GetRtNpc(id)); })
+      .Function("GetFeelingName", [](float feeling) { return NpcMgr::GetFeelingName(feeling); });
+
+  lua.Table("CompanionMgr")
+      .Function("AddCompanion",
+                [](const std::string& name, bool equip, bool isPlayer) {
+                  return CompanionRef(CompanionMgr::AddCompanion(name, equip, isPlayer));
+                })
+      .Function("GetCompanion", [](const std::string& name) {
+        return CompanionRef(CompanionMgr::GetCompanion(name));
+      });
+}
+
+}  // namespace tolvarin

@@ -1,0 +1,21 @@
+-- A new game starts from the content, and its state reads back as the save text.
+assert(state() == nil, "no game runs before the start")
+step(64)
+local text = state()
+assert(text ~= nil, "the game has started after one second")
+assert(GameMgr.IsGameStarted)
+
+local player = GameMgr.Player
+assert(player.Money == 3000, "a new game gives 3000 money, got " .. tostring(player.Money))
+assert(player.SkillPoint == 500)
+assert(WorldMgr.Time.Day == 0 and WorldMgr.Time.Hour == 18)
+assert(GameMgr.RtData.ChuanWenCount == 10)
+assert(GameMgr.RtData.EggCount == 1)
+assert(InventoryMgr.GetItemNum("美好的祝福") == 1)
+assert(string.find(text, '"Money"'), "the state holds the player's record")
+
+-- Writes through a live reference go through the record's setters.
+player.Money = -5
+assert(player.Money == 0, "money never falls below 0")
+MyHelper.AddMoney(250, false)
+assert(GameMgr.Player.Money == 250)
