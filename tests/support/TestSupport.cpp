@@ -25,6 +25,8 @@ TempFolder::~TempFolder() {
   std::filesystem::remove_all(path_, ec);
 }
 
-std::filesystem::path FixturesDir() { return TOLVARIN_TEST_FIXTURES; }
+std::filesystem::path FixturesDir() {
+  return TOLVARIN_TEST_FIXTURES;
+}
 
 }  // namespace tolvarin::test

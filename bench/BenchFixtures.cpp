@@ -1,0 +1,140 @@
+#include "bench/BenchFixtures.h"
+
+#include <filesystem>
+
+#include "engine/app/App.h"
+#include "engine/base/Random.h"
+#include "engine/io/DataFolder.h"
+#include "engine/io/Files.h"
+#include "engine/io/Resources.h"
+#include "game/core/GameMgr.h"
+#include "game/core/MainScene.h"
+
+namespace tolvarin::bench {
+namespace {
+
+EquipmentBase MakeEquip(int id) {
+  EquipmentBase e;
+  e.Id = 1000 + id;
+  e.Name = "精钢长剑" + std::to_string(id);
+  e.Quality = static_cast<ObjectQuality>(id % 7);
+  e.Description = "一柄打磨得锃亮的长剑，剑脊上刻着细细的云纹。";
+  e.BuyPrice = 120 + id;
+  e.SetSellPrice(24 + id / 5);
+  e.Level = id % 61;
+  e.EquipType = static_cast<EquipType>(id % 4);
+  for (int k = 0; k < 4; ++k)
+    e.Inherent.push_back(IntToFloat(k * 3 + id % 5, 1.5f * k + id));
+  for (int k = 0; k < 3; ++k)
+    e.Addition.push_back(IntToFloat(20 + k, 0.125f * (id % 9)));
+  e.Maker = "铸剑社";
+  e.EquipNpcId = id % 17 == 0 ? 0 : -1;
+  e.Score = 10.25f * id;
+  e.SetUpgrade(id % 10);
+  return e;
+}
+
+NpcData MakeCharacter(int id, int equipment, int items) {
+  NpcData npc;
+  npc.Id = id;
+  npc.Name = "学生" + std::to_string(id);
+  npc.Quality = static_cast<ObjectQuality>(id % 7);
+  npc.Description = "武术社的常客，练拳时总爱哼着歌。";
+  npc.MaxHp = 1200.5f + id;
+  npc.MaxMp = 640 + id;
+  npc.MaxTp = 100;
+  npc.SetLevel(id % 61);
+  npc.SetHp(900.25f);
+  npc.SetMp(300);
+  npc.SetTp(50);
+  npc.SetMoney(3000.5f * id);
+  npc.Speed = 35.5f;
+  npc.Hit = 0.95f;
+  npc.Dodge = 0.05f;
+  npc.Crit = 0.1f;
+  npc.CritDemage = 1.5f;
+  npc.Strength = 12;
+  npc.Force = 15;
+  npc.Agile = 9;
+  npc.Charm = 7;
+  npc.Genius = 11;
+  for (int k = 0; k < 8; ++k)
+    npc.Skills.push_back(SkillSimple{k, k % 5});
+  for (int k = 0; k < 3; ++k)
+    npc.GongFas.push_back(GFSimple{k, k});
+  npc.SkillEquiped = {0, 1, 2, 3, 4, 5};
+  for (int k = 0; k < equipment; ++k)
+    npc.Backpack.EquipSlots.push_back(EquipSlot{MakeEquip(k)});
+  for (int k = 0; k < items; ++k)
+    npc.Backpack.ItemSlots.push_back(ItemSlot{k, 1 + k % 99});
+  return npc;
+}
+
+std::filesystem::path ContentFolder() {
+  return std::filesystem::path(TOLVARIN_TEST_FIXTURES) / "content";
+}
+
+}  // namespace
+
+const GameData& LargeSave() {
+  static const GameData save = [] {
+    GameData g;
+    CompanionData player;
+    player.Npc = MakeCharacter(0, 500, 200);
+    player.IsEquiped = true;
+    g.Companion.push_back(player);
+    for (int i = 1; i <= 4; ++i) {
+      CompanionData c;
+      c.Npc = MakeCharacter(i, 0, 0);
+      c.IsEquiped = true;
+      g.Companion.push_back(c);
+    }
+    for (int i = 0; i < 60; ++i)
+      g.Npcs.push_back(MakeCharacter(i, 2, 4));
+    g.Time.Set(37, 14);
+    g.SceneName = "图书馆";
+    g.PlayStartTime = "2026/12/23 10:00:00";
+    return g;
+  }();
+  return save;
+}
+
+const NpcData& RichCharacter() {
+  static const NpcData npc = MakeCharacter(7, 20, 30);
+  return npc;
+}
+
+bool LoadContentOnce() {
+  static const bool prepared = [] {
+    engine::Resources::SetContentFolder(ContentFolder().string());
+    auto data = std::filesystem::temp_directory_path() / "tolvarin-bench-data";
+    std::filesystem::create_directories(data);
+    engine::DataFolder::Set(data.string());
+    return true;
+  }();
+  (void)prepared;
+  engine::Random::Seed(1);
+  engine::App app;
+  RegisterGameScenes(app);
+  if (!app.LoadSceneNow(kMainScene)) return false;
+  for (int frame = 0; frame < 16 && GameMgr::Instance && GameMgr::Instance->IsLoading(); ++frame) {
+    app.Step(1.0f / 64.0f);
+  }
+  return GameMgr::Instance && !GameMgr::Instance->IsLoading() &&
+         GameMgr::Instance->StartError().IsOk();
+}
+
+const std::vector<std::string>& ContentTexts() {
+  static const std::vector<std::string> texts = [] {
+    std::vector<std::string> out;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(ContentFolder())) {
+      if (entry.path().extension() != ".json") continue;
+      std::string text;
+      if (engine::Files::ReadText(entry.path().string(), text)) out.push_back(std::move(text));
+    }
+    return out;
+  }();
+  return texts;
+}
+
+}  // namespace tolvarin::bench
