@@ -117,8 +117,8 @@ void Render(SDL_Renderer* r, TTF_Font* title, TTF_Font* body) {
   }
   SDL_Color ink{0x2A, 0x26, 0x23, 255};
   SDL_Color gold{0xB8, 0x89, 0x3A, 255};
-  DrawText(r, title, "Tolvarin", w / 2, h / 3, gold);
-  DrawText(r, body, StatusText(), w / 2, h / 3 + h / 8, ink);
+  DrawText(r, title, "Tolvarin", w / 2, h / 4, gold);
+  DrawText(r, body, StatusText(), w / 2, h / 4 + h / 5, ink);
 }
 
 }  // namespace

@@ -235,6 +235,24 @@ TEST_F(SaveTest, UnreadableSavesAreRefusedBeforeReloading) {
   }
 }
 
+// A save cut off anywhere (a full disk, a copy that stopped) is refused, never half-read.
+TEST_F(SaveTest, TruncatedRealSaveIsRefusedAtEveryCut) {
+  ASSERT_TRUE(GameMgr::Instance->SaveGame("档1", false, false));
+  const std::string text = ReadSaveFile("档1");
+  ASSERT_GT(text.size(), 1000u);
+  const size_t step = text.size() / 400 + 1;
+  for (size_t cut = 0; cut < text.size() - 1; cut += step) {
+    GameData target;
+    target.EggCount = 42;
+    engine::Status status = SaveGuard::ReadSave(std::string_view(text).substr(0, cut), target);
+    ASSERT_FALSE(status.IsOk()) << "cut at byte " << cut;
+    ASSERT_FALSE(status.Error().empty());
+    ASSERT_EQ(target.EggCount, 42) << "cut at byte " << cut;
+  }
+  GameData whole;
+  EXPECT_TRUE(SaveGuard::ReadSave(text, whole).IsOk());
+}
+
 TEST(SaveGuardTest, StatisticsArePaddedToFiftySlots) {
   GameData read;
   const std::string text = R"({"Companion":[{"Npc":{"Name":"主角"}}],"Statistics":[1,2,3]})";
