@@ -1,26 +1,15 @@
 #include "engine/base/Text.h"
 
 #include "engine/base/Regex.h"
+#include "engine/base/Utf8.h"
 
 namespace engine::Text {
 namespace {
 
-// Length in bytes of the sequence at s[i], 1 for an invalid lead or truncated sequence.
+// Length in bytes of the character at s[i]; a byte that starts no valid sequence counts alone.
 size_t SequenceLength(std::string_view s, size_t i) {
-  const unsigned char c = static_cast<unsigned char>(s[i]);
-  size_t len = 1;
-  if (c >= 0xC2 && c <= 0xDF) {
-    len = 2;
-  } else if (c >= 0xE0 && c <= 0xEF) {
-    len = 3;
-  } else if (c >= 0xF0 && c <= 0xF4) {
-    len = 4;
-  }
-  if (i + len > s.size()) return 1;
-  for (size_t k = 1; k < len; ++k) {
-    if ((static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80) return 1;
-  }
-  return len;
+  const size_t len = Utf8SequenceLength(s, i);
+  return len == 0 ? 1 : len;
 }
 
 // Byte offset of code point `index` (s.size() when past the end).

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/base/Status.h"
+#include "engine/base/Utf8.h"
 
 namespace engine {
 
@@ -43,8 +44,5 @@ class Files {
   // Makes WriteTextAtomic fail after writing the temporary file and before the rename.
   static void SetFailBeforeRenameForTests(bool fail);
 };
-
-// Whether `text` is well-formed UTF-8 (no overlongs, no surrogates, nothing above U+10FFFF).
-bool IsValidUtf8(std::string_view text);
 
 }  // namespace engine

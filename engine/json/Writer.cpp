@@ -1,44 +1,13 @@
 #include "engine/json/Writer.h"
 
+#include "engine/base/Utf8.h"
+
 #include <charconv>
 #include <cmath>
 
 namespace engine::json {
 
-namespace {
-
-// Length of the valid UTF-8 sequence starting at s[i], or 0 when it is not one.
-std::size_t Utf8Length(std::string_view s, std::size_t i) {
-  const auto b0 = static_cast<unsigned char>(s[i]);
-  std::size_t len = 0;
-  unsigned min = 0;
-  unsigned cp = 0;
-  if (b0 >= 0xC2 && b0 <= 0xDF) {
-    len = 2;
-    cp = b0 & 0x1F;
-    min = 0x80;
-  } else if (b0 >= 0xE0 && b0 <= 0xEF) {
-    len = 3;
-    cp = b0 & 0x0F;
-    min = 0x800;
-  } else if (b0 >= 0xF0 && b0 <= 0xF4) {
-    len = 4;
-    cp = b0 & 0x07;
-    min = 0x10000;
-  } else {
-    return 0;
-  }
-  if (i + len > s.size()) return 0;
-  for (std::size_t k = 1; k < len; ++k) {
-    const auto b = static_cast<unsigned char>(s[i + k]);
-    if ((b & 0xC0) != 0x80) return 0;
-    cp = (cp << 6) | (b & 0x3F);
-  }
-  if (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return 0;
-  return len;
-}
-
-}  // namespace
+namespace {}  // namespace
 
 void Writer::BeginObject() {
   Separate();
@@ -132,7 +101,7 @@ void Writer::Quoted(std::string_view s) {
       continue;
     }
     if (c >= 0x80) {
-      if (std::size_t len = Utf8Length(s, i)) {
+      if (std::size_t len = engine::Utf8SequenceLength(s, i)) {
         i += len;
         continue;
       }
