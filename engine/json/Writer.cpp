@@ -1,13 +1,31 @@
 #include "engine/json/Writer.h"
 
-#include "engine/base/Utf8.h"
-
 #include <charconv>
 #include <cmath>
+#include <string>
+#include <type_traits>
+
+#include "engine/base/Utf8.h"
 
 namespace engine::json {
 
-namespace {}  // namespace
+namespace {
+
+// Shortest round-trip text; a non-finite value, which JSON cannot hold, is written as 0.
+template <class T>
+void AppendNumber(std::string& out, T value) {
+  if constexpr (std::is_floating_point_v<T>) {
+    if (!std::isfinite(value)) {
+      out += '0';
+      return;
+    }
+  }
+  char buf[32];
+  auto r = std::to_chars(buf, buf + sizeof buf, value);
+  out.append(buf, r.ptr);
+}
+
+}  // namespace
 
 void Writer::BeginObject() {
   Separate();
@@ -40,38 +58,22 @@ void Writer::Key(std::string_view key) {
 
 void Writer::Int(int value) {
   Separate();
-  char buf[16];
-  auto r = std::to_chars(buf, buf + sizeof buf, value);
-  out_.append(buf, r.ptr);
+  AppendNumber(out_, value);
 }
 
 void Writer::Int64(std::int64_t value) {
   Separate();
-  char buf[24];
-  auto r = std::to_chars(buf, buf + sizeof buf, value);
-  out_.append(buf, r.ptr);
+  AppendNumber(out_, value);
 }
 
 void Writer::Float(float value) {
   Separate();
-  if (!std::isfinite(value)) {
-    out_ += '0';
-    return;
-  }
-  char buf[32];
-  auto r = std::to_chars(buf, buf + sizeof buf, value);
-  out_.append(buf, r.ptr);
+  AppendNumber(out_, value);
 }
 
 void Writer::Double(double value) {
   Separate();
-  if (!std::isfinite(value)) {
-    out_ += '0';
-    return;
-  }
-  char buf[32];
-  auto r = std::to_chars(buf, buf + sizeof buf, value);
-  out_.append(buf, r.ptr);
+  AppendNumber(out_, value);
 }
 
 void Writer::Bool(bool value) {
