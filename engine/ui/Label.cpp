@@ -1,0 +1,72 @@
+#include "engine/ui/Label.h"
+
+#include "engine/ui/Geometry.h"
+#include "engine/ui/text/MonoMetrics.h"
+#include "engine/ui/text/RichText.h"
+
+namespace engine::ui {
+
+namespace {
+std::shared_ptr<const FontMetrics>& MetricsSlot() {
+  static std::shared_ptr<const FontMetrics> slot = std::make_shared<MonoMetrics>();
+  return slot;
+}
+}  // namespace
+
+const FontMetrics& Label::DefaultMetrics() {
+  return *MetricsSlot();
+}
+
+void Label::SetDefaultMetrics(std::shared_ptr<const FontMetrics> metrics) {
+  MetricsSlot() = metrics ? std::move(metrics) : std::make_shared<MonoMetrics>();
+}
+
+Label::Label(std::string name, std::string text)
+    : Widget(std::move(name)), text_(std::move(text)) {}
+
+void Label::SetText(std::string text) {
+  text_ = std::move(text);
+}
+
+std::string Label::PlainText() const {
+  return StripTags(text_);
+}
+
+TextLayoutOptions Label::Options(float width, float height) const {
+  TextLayoutOptions o;
+  o.Width = width;
+  o.Height = height;
+  o.Size = FontSize;
+  o.Color = TextColor;
+  o.Horizontal = Horizontal;
+  o.Vertical = Vertical;
+  o.Overflow = Wrap ? TextOverflow::Wrap : TextOverflow::NoWrap;
+  return o;
+}
+
+TextLayout Label::Layout(const FontMetrics& metrics) const {
+  const TextLayoutOptions o = Options(LocalWidth(*this), LocalHeight(*this));
+  if (!BestFit) return TextLayout::Build(text_, metrics, o);
+  const RichText rich = RichText::Parse(text_);
+  return TextLayout::BestFit(rich.Runs, metrics, o, MinFontSize, MaxFontSize);
+}
+
+Label::Size Label::PreferredSize(const FontMetrics& metrics) const {
+  const float width = Wrap ? LocalWidth(*this) : 0.0f;
+  const TextLayout layout = TextLayout::Build(text_, metrics, Options(width, 0.0f));
+  return Size{layout.Width, layout.Height};
+}
+
+void Label::FitToText(bool width, bool height) {
+  if (width) {
+    // Measured on unbounded lines, so the width does not feed back into itself.
+    const bool wrap = Wrap;
+    Wrap = false;
+    const Size s = PreferredSize();
+    Wrap = wrap;
+    Width += s.Width - LocalWidth(*this);
+  }
+  if (height) Height += PreferredSize().Height - LocalHeight(*this);
+}
+
+}  // namespace engine::ui

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/app/Color.h"
+#include "engine/ui/Widget.h"
+#include "engine/ui/text/FontMetrics.h"
+#include "engine/ui/text/TextLayout.h"
+
+namespace engine::ui {
+
+// A text widget: rich text (see RichText.h) laid out in its rectangle. It takes no pointer
+// hits by default, so the button or cell under it gets them.
+class Label : public Widget {
+ public:
+  explicit Label(std::string name = {}, std::string text = {});
+
+  const std::string& Text() const { return text_; }
+  void SetText(std::string text);
+  // What the reader sees: the text without its style tags.
+  std::string PlainText() const;
+
+  float FontSize = 28.0f;
+  HAlign Horizontal = HAlign::Left;
+  VAlign Vertical = VAlign::Top;
+  engine::Color TextColor{0.165f, 0.149f, 0.137f, 1.0f};
+  bool Wrap = true;
+  // Shrinks the font (whole sizes from MaxFontSize down to MinFontSize) until the text fits.
+  bool BestFit = false;
+  int MinFontSize = 12;
+  int MaxFontSize = 40;
+
+  // The text laid out in the current rectangle (best fit applied).
+  TextLayout Layout(const FontMetrics& metrics) const;
+  TextLayout Layout() const { return Layout(DefaultMetrics()); }
+  struct Size {
+    float Width = 0.0f;
+    float Height = 0.0f;
+  };
+  // The size the text needs: at the current width when wrapping with a width set, otherwise
+  // on unbounded lines.
+  Size PreferredSize(const FontMetrics& metrics) const;
+  Size PreferredSize() const { return PreferredSize(DefaultMetrics()); }
+  // Sets Width and/or Height to the preferred size (a label that sizes itself to its text).
+  void FitToText(bool width, bool height);
+
+  // The metrics used where none is given: a monospaced stand-in until a renderer installs the
+  // metrics of its real font.
+  static const FontMetrics& DefaultMetrics();
+  static void SetDefaultMetrics(std::shared_ptr<const FontMetrics> metrics);
+
+ private:
+  TextLayoutOptions Options(float width, float height) const;
+
+  std::string text_;
+};
+
+}  // namespace engine::ui

@@ -1,0 +1,107 @@
+#include "engine/ui/Toggle.h"
+
+#include <algorithm>
+
+namespace engine::ui {
+
+Toggle::Toggle(std::string name, std::string text, bool isOn)
+    : Button(std::move(name), std::move(text)), isOn_(isOn) {}
+
+Toggle::~Toggle() {
+  if (ToggleGroup* g = Group()) g->Unregister(*this);
+}
+
+ToggleGroup* Toggle::Group() const {
+  return static_cast<ToggleGroup*>(group_.Get());
+}
+
+void Toggle::AddChangeListener(std::function<void(bool)> listener) {
+  if (listener) changeListeners_.push_back(std::move(listener));
+}
+
+void Toggle::SetGroup(ToggleGroup* group) {
+  ToggleGroup* old = Group();
+  if (old == group) return;
+  if (old) old->Unregister(*this);
+  group_ = group ? group->Ref() : NodeRef();
+  if (group) group->Register(*this);
+}
+
+void Toggle::Set(bool on, bool notify) {
+  ToggleGroup* group = Group();
+  if (!on && isOn_ && group && !group->AllowSwitchOff) return;  // the last one on stays on
+  if (isOn_ == on) return;
+  isOn_ = on;
+  const NodeRef self = Ref();
+  if (on && group) group->TurnOthersOff(*this, notify);
+  if (!notify || !self) return;
+  const std::vector<std::function<void(bool)>> listeners = changeListeners_;
+  for (const auto& listener : listeners) {
+    listener(on);
+    if (!self) return;
+  }
+}
+
+void Toggle::Click(const PointerEvent& e) {
+  const NodeRef self = Ref();
+  SetIsOn(!isOn_);
+  if (self) Button::Click(e);
+}
+
+Toggle* ToggleGroup::ActiveToggle() const {
+  for (const NodeRef& r : toggles_) {
+    auto* t = static_cast<Toggle*>(r.Get());
+    if (t && t->isOn_) return t;
+  }
+  return nullptr;
+}
+
+std::vector<Toggle*> ToggleGroup::Toggles() const {
+  std::vector<Toggle*> out;
+  for (const NodeRef& r : toggles_) {
+    if (auto* t = static_cast<Toggle*>(r.Get())) out.push_back(t);
+  }
+  return out;
+}
+
+void ToggleGroup::SetAllTogglesOff(bool notify) {
+  if (!AllowSwitchOff) return;
+  for (Toggle* t : Toggles())
+    t->Set(false, notify);
+}
+
+void ToggleGroup::Register(Toggle& t) {
+  toggles_.push_back(t.Ref());
+  if (t.isOn_) {
+    TurnOthersOff(t, true);
+  } else {
+    EnsureValidState();
+  }
+}
+
+void ToggleGroup::Unregister(Toggle& t) {
+  std::erase_if(toggles_, [&](const NodeRef& r) { return !r || r.Get() == &t; });
+}
+
+void ToggleGroup::TurnOthersOff(Toggle& on, bool notify) {
+  // Switched directly: going through Set would refuse while the others are on.
+  for (Toggle* t : Toggles()) {
+    if (t == &on || !t->isOn_) continue;
+    t->isOn_ = false;
+    if (!notify) continue;
+    const NodeRef keep = t->Ref();
+    const std::vector<std::function<void(bool)>> listeners = t->changeListeners_;
+    for (const auto& listener : listeners) {
+      listener(false);
+      if (!keep) break;
+    }
+  }
+}
+
+void ToggleGroup::EnsureValidState() {
+  if (AllowSwitchOff || AnyOn()) return;
+  const std::vector<Toggle*> all = Toggles();
+  if (!all.empty()) all.front()->SetIsOn(true);
+}
+
+}  // namespace engine::ui
