@@ -3,12 +3,18 @@
 #include <cmath>
 #include <optional>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "engine/app/App.h"
 #include "engine/base/WallClock.h"
 #include "engine/json/Reflect.h"
 #include "engine/script/LuaBind.h"
 #include "engine/script/LuaState.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Input.h"
+#include "engine/ui/UiQuery.h"
+#include "engine/ui/UiSystem.h"
 #include "game/core/GameMgr.h"
 
 namespace tolvarin::headless {
@@ -26,11 +32,106 @@ void StepFrames(engine::App& app, int frames) {
     app.Step(kFrame);
 }
 
+std::string ClickableList(engine::App& app) {
+  std::string list;
+  for (const auto& b : engine::ui::ClickableButtons(app.Root())) {
+    list += list.empty() ? "" : ", ";
+    list += "\"" + b.Label + "\"";
+  }
+  return list.empty() ? "nothing is clickable" : "clickable: " + list;
+}
+
+std::string Describe(const engine::Node& node) {
+  return node.Name().empty() ? std::string("an unnamed node") : "\"" + node.Name() + "\"";
+}
+
+// A press and release at the node's centre, delivered in the next frame's input phase. Refused
+// when something else would take the press there.
+void PressAt(engine::App& app, engine::ui::Input& input, engine::Node& target,
+             const std::string& what) {
+  if (engine::Node* cover = engine::ui::CoveringNode(app.Root(), target)) {
+    throw std::runtime_error(what + " is covered by " + Describe(*cover));
+  }
+  float x = 0;
+  float y = 0;
+  engine::ui::CentreOf(target, x, y);
+  input.Tap(x, y);
+  StepFrames(app, 1);
+}
+
+// A button by its text, or failing that a visible node by its name.
+engine::Node* FindTarget(engine::App& app, const std::string& key) {
+  if (engine::ui::Button* b = engine::ui::FindButtonByText(app.Root(), key)) return b;
+  return engine::ui::FindVisibleNode(app.Root(), key);
+}
+
 }  // namespace
 
-void RegisterTestBindings(engine::LuaState& lua, engine::App& app, const std::string& shotsDir) {
+void RegisterTestBindings(engine::LuaState& lua, engine::App& app, engine::ui::Input& input,
+                          const std::string& shotsDir) {
   (void)shotsDir;  // screenshots arrive with the renderer
   lua.Globals()
+      .Function(
+          "click",
+          [&app, &input](const std::string& text) {
+            engine::ui::Button* button = engine::ui::FindButtonByText(app.Root(), text);
+            if (!button) {
+              throw std::runtime_error("no visible button \"" + text + "\"; " + ClickableList(app));
+            }
+            if (!button->Interactable) {
+              throw std::runtime_error("button \"" + text + "\" is not interactable");
+            }
+            PressAt(app, input, *button, "button \"" + text + "\"");
+          })
+      .Function(
+          "clicknode",
+          [&app, &input](const std::string& name) {
+            engine::Node* node = engine::ui::FindVisibleNode(app.Root(), name);
+            if (!node) {
+              throw std::runtime_error("no visible node \"" + name + "\"; " + ClickableList(app));
+            }
+            PressAt(app, input, *node, "node \"" + name + "\"");
+          })
+      .Function("clickable",
+                [&app]() {
+                  std::vector<std::string> labels;
+                  for (const auto& b : engine::ui::ClickableButtons(app.Root())) {
+                    labels.push_back(b.Label);
+                  }
+                  return labels;
+                })
+      .Function("screen", [&app]() { return engine::ui::VisibleTexts(app.Root()); })
+      .Function("visible",
+                [&app](const std::string& text) {
+                  for (const std::string& shown : engine::ui::VisibleTexts(app.Root())) {
+                    if (shown.find(text) != std::string::npos) return true;
+                  }
+                  return false;
+                })
+      .Function("typetext",
+                [&app, &input](const std::string& text) {
+                  input.TextInput(text);
+                  StepFrames(app, 1);
+                })
+      .Function("key",
+                [&app, &input](const std::string& name) {
+                  input.KeyDown(name);
+                  StepFrames(app, 1);
+                })
+      .Function("drag",
+                [&app, &input](const std::string& from, const std::string& to) {
+                  engine::Node* a = FindTarget(app, from);
+                  engine::Node* b = FindTarget(app, to);
+                  if (!a || !b) {
+                    throw std::runtime_error("drag: nothing visible called \"" + (a ? to : from) +
+                                             "\"; " + ClickableList(app));
+                  }
+                  float ax = 0, ay = 0, bx = 0, by = 0;
+                  engine::ui::CentreOf(*a, ax, ay);
+                  engine::ui::CentreOf(*b, bx, by);
+                  input.DragPath(ax, ay, bx, by);
+                  StepFrames(app, 1);
+                })
       .Function("step", [&app]() { StepFrames(app, 1); })
       .Function("step", [&app](int frames) { StepFrames(app, frames); })
       .Function("wait",

@@ -15,6 +15,7 @@
 #include "engine/io/Files.h"
 #include "engine/io/Resources.h"
 #include "engine/script/LuaState.h"
+#include "engine/ui/UiSystem.h"
 #include "game/core/MainScene.h"
 #include "game/core/ScriptBindings.h"
 
@@ -86,6 +87,7 @@ int main(int argc, char** argv) {
   engine::WallClock::Set(engine::DateTime{2026, 12, 23, 10, 0, 0, 0});
 
   engine::App app;
+  engine::ui::UiSystem ui(app);
   tolvarin::RegisterGameScenes(app);
 
   // Test scripts step thousands of frames; the instruction budget guards dialogue scripts.
@@ -93,7 +95,7 @@ int main(int argc, char** argv) {
   limits.InstructionsPerRun = 2'000'000'000;
   engine::LuaState lua(limits);
   tolvarin::RegisterScriptBindings(lua);
-  tolvarin::headless::RegisterTestBindings(lua, app, options.shots);
+  tolvarin::headless::RegisterTestBindings(lua, app, ui.GetInput(), options.shots);
 
   if (engine::Status s = app.LoadSceneNow(tolvarin::kMainScene); !s) {
     std::fprintf(stderr, "cannot start the game: %s\n", s.Error().c_str());

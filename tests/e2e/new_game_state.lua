@@ -19,3 +19,10 @@ player.Money = -5
 assert(player.Money == 0, "money never falls below 0")
 MyHelper.AddMoney(250, false)
 assert(GameMgr.Player.Money == 250)
+
+-- The widget functions answer even before any window exists, and a click on nothing names
+-- what could be clicked instead.
+assert(type(screen()) == "table")
+assert(type(clickable()) == "table")
+local ok, err = pcall(click, "不存在的按钮")
+assert(not ok and string.find(err, "不存在的按钮", 1, true), "a missed click says what it missed")
