@@ -6,6 +6,8 @@
 #include "engine/base/NumberText.h"
 #include "engine/base/Text.h"
 #include "engine/json/Reflect.h"
+#include "game/battle/SkillData.h"
+#include "game/skills/SkillManager.h"
 
 namespace tolvarin {
 
@@ -123,6 +125,26 @@ std::string GongFaData::GetAddStr(int level) const {
     out += add.From + (value > 0 ? "+" : "") + engine::NumberText::General(value) + ",";
   }
   return DropLast(out);
+}
+
+std::string GongFaData::GetSpecial() const {
+  std::string out;
+  // Keyless entries are skipped, so they do not part a level from its skill (raising the art
+  // reads them the same way).
+  const StringToString* previous = nullptr;
+  for (const StringToString& entry : Specials) {
+    if (entry.Key.empty()) continue;
+    if (entry.Key == "学会技能等级") {
+      out += entry.Value + "级后";
+    } else if (entry.Key == "学会技能") {
+      const bool afterLevel = previous != nullptr && previous->Key == "学会技能等级";
+      const SkillData* skill = SkillManager::GetSkillByName(entry.Value);
+      out += (afterLevel ? "学会武功:" : "满级后学会武功:") +
+             (skill ? skill->ColorName() : entry.Value);
+    }
+    previous = &entry;
+  }
+  return out;
 }
 
 void GongFaData::Describe(engine::RecordBuilder<GongFaData>& r) {

@@ -40,6 +40,9 @@ struct GongFaData : ObjectBase {
   int GetMaxLevel() const;
   std::string GetBattleEffect(int level) const;
   std::string GetAddStr(int level) const;
+  // What raising the art teaches: "5级后学会武功:" or "满级后学会武功:" before each skill's
+  // colored name (a skill missing from the content shows its plain name).
+  std::string GetSpecial() const;
 
   static void Describe(engine::RecordBuilder<GongFaData>& r);
 };

@@ -7,6 +7,8 @@
 #include "engine/base/NumberText.h"
 #include "engine/base/Text.h"
 #include "engine/json/Reflect.h"
+#include "game/core/GameMgr.h"
+#include "game/items/SpecialEffectData.h"
 
 namespace tolvarin {
 
@@ -325,6 +327,21 @@ std::string SkillData::GetEffectStr(int level) const {
   // Drops the trailing "，".
   const std::size_t length = engine::Text::Length(out);
   return length == 0 ? out : engine::Text::Substring(out, 0, length - 1);
+}
+
+std::string SkillData::GetSpecialStr() const {
+  if (Specials.empty() || GameMgr::Instance == nullptr) return "";
+  return GetSpecialStr(GameMgr::InData().SpecialEffects);
+}
+
+std::string SkillData::GetSpecialStr(const std::vector<SpecialEffectData>& table) const {
+  std::string out;
+  for (const std::string& name : Specials) {
+    for (const SpecialEffectData& effect : table) {
+      if (effect.Name == name) out = effect.ColorName() + ":" + effect.Description;
+    }
+  }
+  return out;
 }
 
 void SkillData::Describe(engine::RecordBuilder<SkillData>& r) {

@@ -10,6 +10,8 @@
 
 namespace tolvarin {
 
+struct SpecialEffectData;
+
 // A state an effect may put on each target it reaches.
 struct AddState {
   std::string Name;
@@ -63,6 +65,10 @@ struct SkillData : ObjectBase {
   float GetAttackMulti(int level) const;
   std::string GetTypeName() const;
   std::string GetEffectStr(int level) const;
+  // The colored name and description of the last listed special that has a record in the
+  // content's special effects; empty without one (or without a running game).
+  std::string GetSpecialStr() const;
+  std::string GetSpecialStr(const std::vector<SpecialEffectData>& table) const;
 
   static void Describe(engine::RecordBuilder<SkillData>& r);
 };

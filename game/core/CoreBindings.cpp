@@ -25,6 +25,7 @@ void RegisterScriptBindings(engine::LuaState& lua) {
   RegisterWorldBindings(lua);
   RegisterCharacterBindings(lua);
   RegisterItemBindings(lua);
+  RegisterSkillBindings(lua);
 }
 
 void RegisterCoreBindings(engine::LuaState& lua) {

@@ -7,6 +7,7 @@
 #include "game/characters/NpcMgr.h"
 #include "game/core/GameMgr.h"
 #include "game/core/MessageHelper.h"
+#include "game/skills/SkillManager.h"
 #include "game/world/WorldMgr.h"
 
 namespace tolvarin {
@@ -28,6 +29,7 @@ void BuildMainScene(engine::Node& root) {
   root.Add<GameMgr>().SetName("GameMgr");
   root.Add<WorldMgr>().SetName("WorldMgr");
   root.Add<NpcMgr>().SetName("NpcMgr");
+  root.Add<SkillManager>().SetName("SkillManager");
 }
 
 bool RequestSceneLoad(std::string_view name) {

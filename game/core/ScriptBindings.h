@@ -15,5 +15,6 @@ void RegisterCoreBindings(engine::LuaState& lua);
 void RegisterWorldBindings(engine::LuaState& lua);
 void RegisterCharacterBindings(engine::LuaState& lua);
 void RegisterItemBindings(engine::LuaState& lua);
+void RegisterSkillBindings(engine::LuaState& lua);
 
 }  // namespace tolvarin
