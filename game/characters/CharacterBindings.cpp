@@ -5,6 +5,7 @@
 #include "engine/script/LuaBind.h"
 #include "engine/script/LuaState.h"
 #include "game/characters/CompanionMgr.h"
+#include "game/characters/NpcData.h"
 #include "game/characters/NpcMgr.h"
 #include "game/core/GameMgr.h"
 #include "game/core/ScriptBindings.h"
@@ -31,7 +32,9 @@ void RegisterCharacterBindings(engine::LuaState& lua) {
       .Function("GetRtNpc",
                 [](const std::string& name) { return RuntimeNpcRef(NpcMgr::GetRtNpc(name)); })
       .Function("GetRtNpc", [](int id) { return RuntimeNpcRef(NpcMgr::GetRtNpc(id)); })
-      .Function("GetFeelingName", [](float feeling) { return NpcMgr::GetFeelingName(feeling); });
+      .Function("GetFeelingName", [](float feeling) { return NpcMgr::GetFeelingName(feeling); })
+      .Function("GetNpcTotal",
+                [](const NpcData& npc, bool full) { return NpcMgr::GetNpcTotal(npc, full); });
 
   lua.Table("CompanionMgr")
       .Function("AddCompanion",

@@ -2,10 +2,12 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "game/core/ObjectQuality.h"
 #include "game/core/Singleton.h"
+#include "game/items/EquipmentBase.h"
 
 namespace tolvarin {
 
@@ -49,6 +51,22 @@ class NpcMgr : public Singleton<NpcMgr> {
   // Records the title as earned (once), puts it on the person and says so. An unknown title
   // changes nothing.
   static void AddTitle(const std::string& name, NpcData& person);
+
+  // The pieces the person wears, in the order of the player's backpack, where all party
+  // equipment lives. With `check`, only a party member's own record (not a copy of it) wears
+  // anything.
+  static std::vector<EquipmentBase> GetNpcEquipments(const NpcData& record, bool check);
+  // The numbers a person really has: equipment, inner arts, attribute multipliers, title and
+  // equipment specials applied to a copy. A party member wears pieces of the player's backpack,
+  // anyone else pieces of its own. Current life and inner force keep their fill fraction, or
+  // are full with `isFullHealth`. `record` is not changed.
+  static NpcData GetNpcTotal(const NpcData& record, bool isFullHealth);
+  // Steps of the total: a piece's Inherent then Addition pairs; the Add bonuses of every learned
+  // inner art at its level; one property by id; a property name to its id (0 when unknown).
+  static void CalEquip(NpcData& npc, const EquipmentBase& equip);
+  static void CalGF(NpcData& npc);
+  static void CalNum(NpcData& npc, int id, float value);
+  static int GetProId(std::string_view name);
 
   static std::string GetSexName(SexType sex);
   static std::string GetFeelingName(float feeling);
