@@ -1,19 +1,30 @@
 #pragma once
 
+#include <optional>
 #include <string>
+#include <vector>
+
+#include "game/core/ObjectQuality.h"
+#include "game/core/Pairs.h"
+#include "game/items/EquipmentBase.h"
+#include "game/items/ItemBase.h"
 
 namespace tolvarin {
 
-struct ItemBase;
-struct EquipmentBase;
 struct BackpackBase;
+struct NpcData;
 
 // Looks up catalogue items and equipment templates, and counts, adds and removes what a
 // backpack holds. Stateless: every operation is static and works on the running game. Every
 // change raises EVENT_INVENTORY_ITEM (or _EQUIP) so open windows refresh.
 //
-// The backpack is the player's when npcId is empty, else that of the running person of that
-// name; a name or item that is not found is skipped with a developer-log line.
+// The backpack is the player's when npcId is empty (or -1 for equipment), else that of the
+// running person of that name (or id); a name, id or item that is not found is skipped with a
+// developer-log line.
+//
+// Equipment: every piece is its own record, cloned from a template in InData().Equips and
+// rolled by GenerateEquip (attributes, sockets, extra slots, score, price). All of the party's
+// pieces sit in the player's backpack; EquipNpcId names the wearer.
 class InventoryMgr {
  public:
   static constexpr int MaxNum = 9999;  // per slot
@@ -22,6 +33,11 @@ class InventoryMgr {
   static const ItemBase* GetItem(const std::string& name);
   static const EquipmentBase* GetOriEquip(int id);
   static const EquipmentBase* GetOriEquip(const std::string& name);
+  // Catalogue names (or items) of that sub-type (or type), in catalogue order.
+  static std::vector<std::string> GetItemsBySubType(ItemSubType type);
+  static std::vector<const ItemBase*> GetItemsByType(ItemType type);
+  // The first piece in the player's backpack with that instance id, or null.
+  static EquipmentBase* GetEquip(int id);
 
   // The count in the player's first slot of that item; 0 when none.
   static int GetItemNum(int id);
@@ -46,8 +62,59 @@ class InventoryMgr {
   // silently); a slot that drops below 1 is removed.
   static void AddItemToSlot(const ItemBase& item, int num, bool show, BackpackBase& backpack);
 
+  // A rolled copy of the template (the first by id or name), not yet in any backpack; nothing
+  // when there is no such template.
+  static std::optional<EquipmentBase> GenerateEquip(int id, ObjectQuality quality,
+                                                    const std::string& maker);
+  static std::optional<EquipmentBase> GenerateEquip(const std::string& name, ObjectQuality quality,
+                                                    const std::string& maker);
+  // Rolls eb in place: the next equipment id, attributes (template values act as multipliers
+  // up to 3), sockets and extra slots by quality, score and sell price. Returns eb.
+  static EquipmentBase& GenerateEquip(EquipmentBase& eb);
+  // One rolled attribute amount by the piece's type, or by attribute id from a template value.
+  static float EquipInNum(int id, const EquipmentBase& eb);
+  static float EquipInNum(int id, const EquipmentBase& eb, float value);
+  // The multiplier every rolled number gets: uniform in [factor, factor + 0.06].
+  static float QualityRoll(ObjectQuality quality);
+  static float QualityFactor(ObjectQuality quality);
+  static float ScoreWeight(int attributeId);
+  static float CalculateScore(const std::vector<IntToFloat>& nums);
+  static float CalculatePrice(const EquipmentBase& e);
+
+  // Appends a slot holding eb and raises EVENT_INVENTORY_EQUIP with it.
+  static void AddEquip(EquipmentBase eb, bool show, int npcId = -1);
+  // Removes the slot holding this very instance. The event (without payload) and the message
+  // come even when no slot held it; EquipNpcId is left as it is.
+  static void RemoveEquip(const EquipmentBase& eb, bool show, int npcId = -1);
+  // Removes the first piece with that id; without one nothing happens (logged).
+  static void RemoveEquip(int id, bool show, int npcId = -1);
+
+  // Puts eb on npc (one piece per equipment type: the piece npc wore in that slot comes off
+  // first); refused with an alert when npc's level is too low.
+  static void ActionEquip(EquipmentBase& eb, const NpcData& npc);
+  static void ActionUnEquip(EquipmentBase& eb);
+
+  static std::string QualityName(ObjectQuality q);
+  static std::string QualityColorName(ObjectQuality q);
+  static std::string GetEquipTypeStr(EquipType type) { return EquipTypeName(type); }
+  // "" for an id without a name.
+  static std::string GetEquipAttributeName(int id);
+  // One of the 18 suit pieces that the game generates at start-up.
+  static bool IsEquipSuit(const std::string& name);
+  static std::string GetUpgradeColor(int a);
+
+  // Each quality from the highest down gets its own chance; a full pass without a hit starts
+  // again (at most 100 passes, then NORMAL).
+  static ObjectQuality RandomQuality();
+  static ObjectQuality RandomQuality(const std::vector<float>& rates);
+
+  // Supply boxes: type -1 is the starter kit; 0 to 2 give better pieces near the player's level.
+  static void RandomEquip(int type);
+  static void RandomWeapon(int type);
+
  private:
   static BackpackBase* BackpackOf(const std::string& npcId);
+  static BackpackBase* BackpackOf(int npcId);
 };
 
 }  // namespace tolvarin
