@@ -5,7 +5,7 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config clang-format git
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev
-  fonts-noto-cjk fontconfig
+  fonts-noto-cjk fontconfig libfontconfig-dev
   liblua5.4-dev nlohmann-json3-dev
   libgtest-dev libgmock-dev libbenchmark-dev
 )

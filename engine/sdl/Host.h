@@ -1,0 +1,78 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/app/App.h"
+#include "engine/base/Status.h"
+#include "engine/sdl/Renderer.h"
+#include "engine/sdl/SdlHandles.h"
+#include "engine/sdl/TtfMetrics.h"
+#include "engine/ui/Input.h"
+
+namespace engine::sdl {
+
+struct HostOptions {
+  std::string Title = "Tolvarin";
+  int Width = 1600;  // window size in screen units (a high-density display has more pixels)
+  int Height = 900;
+  bool Fullscreen = false;
+  bool Vsync = true;
+  int FrameCap = 60;  // frames per second when there is no vsync
+};
+
+// The game in a window: real frames drive the App. Each frame polls SDL's events into the ui
+// Input queue (pointer positions through the letterbox into canvas units), steps the App by
+// the frame time (at most 0.1 s, so a stall never fast-forwards the game), draws in the App's
+// render phase and presents. F11 and Alt+Enter toggle fullscreen. Runs until the window is
+// closed or the App asks to quit.
+class Host {
+ public:
+  Host(engine::App& app, engine::ui::Input& input, HostOptions options = {});
+  ~Host();
+  Host(const Host&) = delete;
+  Host& operator=(const Host&) = delete;
+
+  // Opens the window and the renderer and installs the real font metrics for every Label.
+  engine::Status Open();
+  // The frame loop; returns when the game ends. Open must have succeeded.
+  void Run();
+  // One frame of `dt` seconds (clamped to [0, 0.1]); false once the game should end.
+  bool Frame(float dt);
+
+  void SetBackground(Renderer::BackgroundFn background);
+  // A tree drawn above the scene, outside it: it survives scene loads and takes no input.
+  void SetOverlay(const engine::Node* overlay) { overlay_ = overlay; }
+  // Runs at the start of every frame, before the App steps (say, to refresh an overlay).
+  void SetFrameHook(std::function<void()> hook) { frameHook_ = std::move(hook); }
+
+  void ToggleFullscreen();
+  Renderer* GetRenderer() { return renderer_.get(); }
+  const std::shared_ptr<const TtfMetrics>& Fonts() const { return fonts_; }
+
+ private:
+  void PollEvents();
+  void Handle(const SDL_Event& e);
+  // Window coordinates to canvas units, through the drawable size and the letterbox.
+  void ToCanvas(float windowX, float windowY, float& x, float& y) const;
+  void UpdateTextInput();
+  void Render();
+
+  engine::App& app_;
+  engine::ui::Input& input_;
+  HostOptions options_;
+  bool sdlStarted_ = false;
+  bool running_ = true;
+  bool vsync_ = false;
+  bool textInputOn_ = false;
+  std::shared_ptr<const TtfMetrics> fonts_;
+  WindowPtr window_;
+  RendererPtr target_;
+  std::unique_ptr<Renderer> renderer_;  // declared after target_: its textures go first
+  const engine::Node* overlay_ = nullptr;
+  Renderer::BackgroundFn background_;
+  std::function<void()> frameHook_;
+};
+
+}  // namespace engine::sdl

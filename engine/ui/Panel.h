@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+
+#include "engine/app/Color.h"
+#include "engine/ui/Theme.h"
+#include "engine/ui/Widget.h"
+
+namespace engine::ui {
+
+// A rounded paper panel: the backing of windows, cards and status boxes. Plain data, drawn by
+// the renderer. It blocks pointer hits, so what lies below a window is not clicked through it.
+class Panel : public Widget {
+ public:
+  explicit Panel(std::string name = {}) : Widget(std::move(name)) { RaycastTarget = true; }
+
+  engine::Color Fill = Theme::Paper();
+  float Radius = Theme::PanelRadius;  // canvas units
+  bool Border = true;                 // thin ink line at the theme's border opacity
+  bool Shadow = true;
+};
+
+}  // namespace engine::ui
