@@ -1,6 +1,7 @@
 #include "app/headless/TestBindings.h"
 
 #include <cmath>
+#include <filesystem>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -8,9 +9,11 @@
 
 #include "engine/app/App.h"
 #include "engine/base/WallClock.h"
+#include "engine/io/Files.h"
 #include "engine/json/Reflect.h"
 #include "engine/script/LuaBind.h"
 #include "engine/script/LuaState.h"
+#include "engine/sdl/Shot.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/UiQuery.h"
@@ -69,8 +72,19 @@ engine::Node* FindTarget(engine::App& app, const std::string& key) {
 
 void RegisterTestBindings(engine::LuaState& lua, engine::App& app, engine::ui::Input& input,
                           const std::string& shotsDir) {
-  (void)shotsDir;  // screenshots arrive with the renderer
   lua.Globals()
+      .Function("shot",
+                [&app, shotsDir](const std::string& name) {
+                  // The name becomes a file name, never a path.
+                  if (!engine::Files::IsPlainFileName(name)) {
+                    throw std::invalid_argument("shot: not a plain file name: " + name);
+                  }
+                  engine::Files::EnsureFolder(shotsDir);
+                  const auto path = std::filesystem::path(shotsDir) / (name + ".png");
+                  if (engine::Status s = engine::sdl::Shot(app.Root(), path, 1600, 900); !s) {
+                    throw std::runtime_error("shot: " + s.Error());
+                  }
+                })
       .Function(
           "click",
           [&app, &input](const std::string& text) {

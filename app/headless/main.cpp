@@ -3,6 +3,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <string>
 
 #include "app/headless/TestBindings.h"
@@ -15,6 +16,8 @@
 #include "engine/io/Files.h"
 #include "engine/io/Resources.h"
 #include "engine/script/LuaState.h"
+#include "engine/sdl/TtfMetrics.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/UiSystem.h"
 #include "game/core/MainScene.h"
 #include "game/core/ScriptBindings.h"
@@ -86,6 +89,11 @@ int main(int argc, char** argv) {
   // moment unless the script moves it.
   engine::WallClock::Set(engine::DateTime{2026, 12, 23, 10, 0, 0, 0});
 
+  // Text is measured with the real fonts, so wrapping matches the window and the shots.
+  engine::ui::Label::SetDefaultMetrics(std::make_shared<engine::sdl::TtfMetrics>());
+  const std::string shots =
+      options.shots.empty() ? (engine::DataFolder::Path() / "shots").string() : options.shots;
+
   engine::App app;
   engine::ui::UiSystem ui(app);
   tolvarin::RegisterGameScenes(app);
@@ -95,7 +103,7 @@ int main(int argc, char** argv) {
   limits.InstructionsPerRun = 2'000'000'000;
   engine::LuaState lua(limits);
   tolvarin::RegisterScriptBindings(lua);
-  tolvarin::headless::RegisterTestBindings(lua, app, ui.GetInput(), options.shots);
+  tolvarin::headless::RegisterTestBindings(lua, app, ui.GetInput(), shots);
 
   if (engine::Status s = app.LoadSceneNow(tolvarin::kMainScene); !s) {
     std::fprintf(stderr, "cannot start the game: %s\n", s.Error().c_str());

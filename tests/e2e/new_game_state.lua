@@ -26,3 +26,7 @@ assert(type(screen()) == "table")
 assert(type(clickable()) == "table")
 local ok, err = pcall(click, "不存在的按钮")
 assert(not ok and string.find(err, "不存在的按钮", 1, true), "a missed click says what it missed")
+
+-- A screenshot is drawn without a display; its name never becomes a path.
+shot("new_game")
+assert(not pcall(shot, "../outside"))
