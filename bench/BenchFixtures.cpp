@@ -7,6 +7,7 @@
 #include "engine/io/DataFolder.h"
 #include "engine/io/Files.h"
 #include "engine/io/Resources.h"
+#include "game/battle/GongFaData.h"
 #include "game/core/GameMgr.h"
 #include "game/core/MainScene.h"
 
@@ -104,7 +105,7 @@ const NpcData& RichCharacter() {
   return npc;
 }
 
-bool LoadContentOnce() {
+void PrepareFolders() {
   static const bool prepared = [] {
     engine::Resources::SetContentFolder(ContentFolder().string());
     auto data = std::filesystem::temp_directory_path() / "tolvarin-bench-data";
@@ -113,6 +114,48 @@ bool LoadContentOnce() {
     return true;
   }();
   (void)prepared;
+}
+
+RunningGame::RunningGame() : app_(std::make_unique<engine::App>()) {
+  PrepareFolders();
+  engine::Random::Seed(1);
+  RegisterGameScenes(*app_);
+  if (!app_->LoadSceneNow(kMainScene)) return;
+  for (int frame = 0; frame < 200 && !(GameMgr::Instance && GameMgr::Instance->IsGameStarted());
+       ++frame) {
+    app_->Step(1.0f / 64.0f);
+  }
+  ok_ = GameMgr::Instance && GameMgr::Instance->IsGameStarted();
+}
+
+RunningGame::~RunningGame() = default;
+
+void DressPlayerForBattle() {
+  NpcData& player = GameMgr::Player();
+  player.SetLevel(60);
+  for (int k = 0; k < 5; ++k) {
+    EquipmentBase piece = MakeEquip(k);
+    piece.EquipType = static_cast<EquipType>(k % 4);
+    piece.Level = 0;
+    piece.EquipNpcId = player.Id;
+    player.Backpack.EquipSlots.push_back(EquipSlot{piece});
+  }
+  GongFaData art;
+  art.Id = 900;
+  art.Name = "静心诀";
+  for (const char* name : {"MaxHp", "Attack", "Defend", "Speed"}) {
+    StringToFloatArray add;
+    add.From = name;
+    add.To = {10, 20, 30, 40, 50};
+    art.Add.push_back(add);
+  }
+  GameMgr::InData().GongFas.push_back(art);
+  player.GongFas.push_back(GFSimple{900, 4});
+  player.GongFaEquiped = 900;
+}
+
+bool LoadContentOnce() {
+  PrepareFolders();
   engine::Random::Seed(1);
   engine::App app;
   RegisterGameScenes(app);

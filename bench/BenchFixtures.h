@@ -1,10 +1,15 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "game/characters/NpcData.h"
 #include "game/core/GameData.h"
+
+namespace engine {
+class App;
+}
 
 namespace tolvarin::bench {
 
@@ -17,5 +22,21 @@ const NpcData& RichCharacter();
 bool LoadContentOnce();
 // The data files of that content, as text.
 const std::vector<std::string>& ContentTexts();
+
+// A started game on the test content, alive while the object lives.
+class RunningGame {
+ public:
+  RunningGame();
+  ~RunningGame();
+  bool Ok() const { return ok_; }
+
+ private:
+  std::unique_ptr<engine::App> app_;
+  bool ok_ = false;
+};
+
+// Puts five pieces (one of each kind, two ornaments' worth of attributes) and a raised inner
+// art with attribute bonuses on the player of the running game.
+void DressPlayerForBattle();
 
 }  // namespace tolvarin::bench

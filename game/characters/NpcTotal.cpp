@@ -5,7 +5,6 @@
 #include <limits>
 #include <vector>
 
-#include "engine/json/Reflect.h"
 #include "game/battle/GongFaData.h"
 #include "game/characters/CompanionData.h"
 #include "game/characters/NpcData.h"
@@ -100,7 +99,9 @@ std::vector<EquipmentBase> NpcMgr::GetNpcEquipments(const NpcData& record, bool 
 }
 
 NpcData NpcMgr::GetNpcTotal(const NpcData& record, bool isFullHealth) {
-  NpcData total = engine::json::DeepCopy(record);
+  // Every private member of a person is behind a property, so a plain copy equals a deep copy
+  // through JSON, at a fraction of the cost (the player carries the whole party's equipment).
+  NpcData total = record;
   const float hpRatio = FillRatio(total.GetHp(), total.MaxHp);
   const float mpRatio = FillRatio(total.GetMp(), total.MaxMp);
 

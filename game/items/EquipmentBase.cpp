@@ -43,7 +43,10 @@ void EquipmentBase::SetUpgrade(int value) {
 }
 
 EquipmentBase EquipmentBase::Clone() const {
-  return engine::json::DeepCopy(*this);
+  // Every private member is behind a property, so a plain copy equals a deep copy through JSON;
+  // reading the sell price first settles an unset one in both, as writing it would.
+  (void)GetSellPrice();
+  return *this;
 }
 
 void EquipmentBase::Describe(engine::RecordBuilder<EquipmentBase>& r) {
