@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/json/Reflect.h"
+#include "game/core/GameMgr.h"
 
 namespace tolvarin {
 
@@ -40,6 +41,21 @@ std::string WeaponTypeName(WeaponType type) {
 
 void EquipmentBase::SetUpgrade(int value) {
   m_upgrade = std::min(value, MaxUpgrade);
+}
+
+std::string EquipmentBase::GetSpecialStr() const {
+  if (Special == -1 || GameMgr::Instance == nullptr) return "";
+  return GetSpecialStr(GameMgr::InData().SpecialEffects);
+}
+
+std::string EquipmentBase::GetSpecialStr(const std::vector<SpecialEffectData>& table) const {
+  if (Special == -1) return "";
+  const SpecialEffectData* found = nullptr;
+  for (const SpecialEffectData& effect : table) {
+    if (effect.Id == Special) found = &effect;  // the last record with the id wins
+  }
+  if (found == nullptr) return "";
+  return found->ColorName() + ":" + GameMgr::ParseGameString(found->Description);
 }
 
 EquipmentBase EquipmentBase::Clone() const {

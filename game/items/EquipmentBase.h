@@ -6,6 +6,7 @@
 #include "engine/json/Record.h"
 #include "game/core/Pairs.h"
 #include "game/items/InventoryBase.h"
+#include "game/items/SpecialEffectData.h"
 
 namespace tolvarin {
 
@@ -52,6 +53,10 @@ struct EquipmentBase : InventoryBase {
   std::string EquipTypeStr() const { return EquipTypeName(EquipType); }
   std::string WeaponTypeStr() const { return WeaponTypeName(WeaponType); }
   // A deep copy through the record's JSON form.
+  // The special's coloured name and its expanded description; "" for none or an unknown id.
+  std::string GetSpecialStr() const;
+  std::string GetSpecialStr(const std::vector<SpecialEffectData>& table) const;
+
   EquipmentBase Clone() const;
 
   static void Describe(engine::RecordBuilder<EquipmentBase>& r);

@@ -96,6 +96,33 @@ TEST(EquipmentRecord, TypeNames) {
   EXPECT_EQ(WeaponTypeName(static_cast<WeaponType>(-1)), "无");
 }
 
+TEST(EquipmentRecord, SpecialTextNamesTheLastRecordWithTheId) {
+  std::vector<SpecialEffectData> table(3);
+  table[0].Id = 201;
+  table[0].Name = "旧名";
+  table[0].Description = "被后来的覆盖";
+  table[1].Id = 202;
+  table[1].Name = "别的";
+  table[2].Id = 201;
+  table[2].Name = "破甲";
+  table[2].Quality = ObjectQuality::RARE;
+  table[2].Description = "攻击无视部分防御。";
+  EquipmentBase piece;
+  struct Case {
+    int special;
+    std::string text;
+  };
+  const Case cases[] = {
+      {-1, ""},
+      {999, ""},
+      {201, table[2].ColorName() + ":攻击无视部分防御。"},
+  };
+  for (const Case& c : cases) {
+    piece.Special = c.special;
+    EXPECT_EQ(piece.GetSpecialStr(table), c.text) << c.special;
+  }
+}
+
 TEST(SellPrice, UnsetPriceBecomesAFifthOfTheBuyPrice) {
   struct Case {
     const char* json;
