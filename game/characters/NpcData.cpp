@@ -6,9 +6,11 @@
 #include <cstddef>
 
 #include "engine/json/Reflect.h"
+#include "game/battle/GongFaData.h"
 #include "game/characters/CompanionData.h"
 #include "game/characters/CompanionMgr.h"
 #include "game/core/GameMgr.h"
+#include "game/skills/SkillManager.h"
 
 namespace tolvarin {
 
@@ -239,6 +241,14 @@ void NpcData::Describe(engine::RecordBuilder<NpcData>& r) {
   r.Property("Mp", &NpcData::GetMp, &NpcData::SetMp);
   r.Property("Tp", &NpcData::GetTp, &NpcData::SetTp);
   r.Property("Money", &NpcData::GetMoney, &NpcData::SetMoney);
+}
+
+int NpcData::GetGongFaLevel(const std::string& name) const {
+  for (const GFSimple& gf : GongFas) {
+    const GongFaData* data = SkillManager::GetGFById(gf.Id);
+    if (data != nullptr && data->Name == name) return gf.Level;
+  }
+  return 0;
 }
 
 }  // namespace tolvarin

@@ -115,6 +115,8 @@ struct NpcData : ObjectBase {
   void RefreshNumOnInit();
   // The learned entries of the skills on the battle bar, in bar order; unlearned ids skipped.
   std::vector<SkillSimple> GetEquipedSkillList() const;
+  // The level of the learned inner art of that name; 0 when not learned or unknown.
+  int GetGongFaLevel(const std::string& name) const;
 
   static void Describe(engine::RecordBuilder<NpcData>& r);
 

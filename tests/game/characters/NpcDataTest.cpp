@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/json/Reflect.h"
+#include "game/battle/GongFaData.h"
 #include "game/characters/CompanionData.h"
 #include "game/characters/Pet.h"
 #include "game/characters/PetData.h"
@@ -226,6 +227,20 @@ TEST(NpcDataRecord, EquipedSkillListFollowsTheBarAndSkipsUnlearned) {
   EXPECT_EQ(list[0].Id, 7);
   EXPECT_EQ(list[0].Level, 1);  // the first learned entry wins
   EXPECT_EQ(list[1].Id, 0);
+}
+
+TEST(NpcDataRecord, InnerArtLevelByTheArtsName) {
+  BareGame game;
+  GongFaData archery;
+  archery.Id = 12;
+  archery.Name = "南宫箭术";
+  GameMgr::InData().GongFas = {archery};
+  NpcData n;
+  n.GongFas = {GFSimple{99, 7}, GFSimple{12, 4}};  // 99 is no longer in the content
+  EXPECT_EQ(n.GetGongFaLevel("南宫箭术"), 4);
+  EXPECT_EQ(n.GetGongFaLevel("九阳功"), 0);
+  n.GongFas.clear();
+  EXPECT_EQ(n.GetGongFaLevel("南宫箭术"), 0);
 }
 
 TEST(NpcDataRecord, BattleNumCountsOnlyBattleNumbers) {
