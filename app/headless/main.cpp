@@ -21,6 +21,7 @@
 #include "engine/ui/UiSystem.h"
 #include "game/core/MainScene.h"
 #include "game/core/ScriptBindings.h"
+#include "game/ui/UIMgr.h"
 
 namespace {
 
@@ -96,6 +97,11 @@ int main(int argc, char** argv) {
 
   engine::App app;
   engine::ui::UiSystem ui(app);
+  // Esc closes the topmost closable window; the hook goes before the input does.
+  tolvarin::UIMgr::UseInput(&ui.GetInput());
+  struct InputRelease {
+    ~InputRelease() { tolvarin::UIMgr::UseInput(nullptr); }
+  } inputRelease;
   tolvarin::RegisterGameScenes(app);
 
   // Test scripts step thousands of frames; the instruction budget guards dialogue scripts.

@@ -19,6 +19,7 @@
 #include "game/characters/NpcData.h"
 #include "game/core/GameMgr.h"
 #include "game/core/MainScene.h"
+#include "game/ui/UIMgr.h"
 
 namespace {
 
@@ -130,6 +131,11 @@ int main(int argc, char** argv) {
 
   engine::App app;
   engine::ui::UiSystem ui(app);
+  // Esc closes the topmost closable window; the hook goes before the input does.
+  tolvarin::UIMgr::UseInput(&ui.GetInput());
+  struct InputRelease {
+    ~InputRelease() { tolvarin::UIMgr::UseInput(nullptr); }
+  } inputRelease;
   engine::sdl::Host host(app, ui.GetInput(), options.host);
   if (engine::Status s = host.Open(); !s) {
     std::fprintf(stderr, "%s\n", s.Error().c_str());

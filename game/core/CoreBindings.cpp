@@ -26,6 +26,7 @@ void RegisterScriptBindings(engine::LuaState& lua) {
   RegisterCharacterBindings(lua);
   RegisterItemBindings(lua);
   RegisterSkillBindings(lua);
+  RegisterUiBindings(lua);
 }
 
 void RegisterCoreBindings(engine::LuaState& lua) {

@@ -8,6 +8,7 @@
 #include "game/core/GameMgr.h"
 #include "game/core/MessageHelper.h"
 #include "game/skills/SkillManager.h"
+#include "game/ui/UIMgr.h"
 #include "game/world/WorldMgr.h"
 
 namespace tolvarin {
@@ -30,6 +31,7 @@ void BuildMainScene(engine::Node& root) {
   root.Add<WorldMgr>().SetName("WorldMgr");
   root.Add<NpcMgr>().SetName("NpcMgr");
   root.Add<SkillManager>().SetName("SkillManager");
+  root.Add<UIMgr>().SetName("UIMgr");
 }
 
 bool RequestSceneLoad(std::string_view name) {

@@ -16,5 +16,6 @@ void RegisterWorldBindings(engine::LuaState& lua);
 void RegisterCharacterBindings(engine::LuaState& lua);
 void RegisterItemBindings(engine::LuaState& lua);
 void RegisterSkillBindings(engine::LuaState& lua);
+void RegisterUiBindings(engine::LuaState& lua);
 
 }  // namespace tolvarin
