@@ -96,23 +96,7 @@ std::string GongFaData::GetBattleEffect(int level) const {
         break;
     }
     const std::string num = std::to_string(e.TargetNum);
-    switch (e.TargetType) {
-      case BattleTargetType::Self:
-        out += "对自己";
-        break;
-      case BattleTargetType::Team:
-        out += "对我方随机" + num + "人";
-        break;
-      case BattleTargetType::TeamAll:
-        out += "对我方全体";
-        break;
-      case BattleTargetType::Enemy:
-        out += "对敌方随机" + num + "人";
-        break;
-      case BattleTargetType::EnemyAll:
-        out += "对敌方全体";
-        break;
-    }
+    out += "对" + TargetGroupText(e.TargetType, num, "随机");
     out += "施加" + engine::NumberText::General(e.GetValue(level)) + "层" + e.Name + "状态";
   }
   return out;

@@ -264,23 +264,7 @@ std::string SkillData::GetEffectStr(int level) const {
     const std::string targets = std::to_string(se.GetTargetNum(level));
     const std::string times = std::to_string(se.GetTimesNum(level));
     if (se.Kind == 0 || se.Kind == 1) {
-      switch (se.SkillObject) {
-        case BattleTargetType::Self:
-          out += "对自己";
-          break;
-        case BattleTargetType::Team:
-          out += "对我方" + targets + "人";
-          break;
-        case BattleTargetType::TeamAll:
-          out += "对我方全体";
-          break;
-        case BattleTargetType::Enemy:
-          out += "对敌方" + targets + "人";
-          break;
-        case BattleTargetType::EnemyAll:
-          out += "对敌方全体";
-          break;
-      }
+      out += "对" + TargetGroupText(se.SkillObject, targets);
       const float multi = GetMulti(se, level);
       if (se.Kind == 0) {
         out += "造成" + times + "次" + WholeNumber(multi * 100) + "%普通攻击的伤害，";
@@ -304,23 +288,7 @@ std::string SkillData::GetEffectStr(int level) const {
         out += StatesText(se.AddStates);
       }
     } else if (!se.AddStates.empty()) {
-      switch (se.SkillObject) {
-        case BattleTargetType::Self:
-          out += "自己";
-          break;
-        case BattleTargetType::Team:
-          out += "我方" + targets + "人";
-          break;
-        case BattleTargetType::TeamAll:
-          out += "我方全体";
-          break;
-        case BattleTargetType::Enemy:
-          out += "敌方" + targets + "人";
-          break;
-        case BattleTargetType::EnemyAll:
-          out += "敌方全体";
-          break;
-      }
+      out += TargetGroupText(se.SkillObject, targets);
       out += StatesText(se.AddStates);
     }
   }

@@ -20,4 +20,21 @@ std::string SkillTypeName(SkillType type) {
   return "";
 }
 
+std::string TargetGroupText(BattleTargetType type, const std::string& count,
+                            const std::string& counted) {
+  switch (type) {
+    case BattleTargetType::Self:
+      return "自己";
+    case BattleTargetType::Team:
+      return "我方" + counted + count + "人";
+    case BattleTargetType::TeamAll:
+      return "我方全体";
+    case BattleTargetType::Enemy:
+      return "敌方" + counted + count + "人";
+    case BattleTargetType::EnemyAll:
+      return "敌方全体";
+  }
+  return "";
+}
+
 }  // namespace tolvarin

@@ -33,4 +33,9 @@ enum class BattleTargetType : int {
 // "拳掌" ... "内功"; empty text for any other value.
 std::string SkillTypeName(SkillType type);
 
+// Who a skill or an inner art reaches: "自己", "我方" + counted + count + "人", "我方全体",
+// "敌方" + counted + count + "人", "敌方全体" (counted is a word such as "随机").
+std::string TargetGroupText(BattleTargetType type, const std::string& count,
+                            const std::string& counted = "");
+
 }  // namespace tolvarin
