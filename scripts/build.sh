@@ -6,5 +6,8 @@ build_dir="${BUILD_DIR:-$root/build}"
 sanitize="${TOLVARIN_SANITIZE:-0}"
 build_type="${BUILD_TYPE:-RelWithDebInfo}"
 if [ "$sanitize" = 1 ]; then san=ON; else san=OFF; fi
-cmake -S "$root" -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE="$build_type" -DTOLVARIN_SANITIZE="$san" >/dev/null
+# TOLVARIN_TESTS=0 leaves the tests and benchmarks out (the play command does not need them).
+if [ "${TOLVARIN_TESTS:-1}" = 0 ]; then extras=OFF; else extras=ON; fi
+cmake -S "$root" -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE="$build_type" -DTOLVARIN_SANITIZE="$san" \
+  -DTOLVARIN_TESTS="$extras" -DTOLVARIN_BENCH="$extras" >/dev/null
 cmake --build "$build_dir" --parallel "$(nproc)"

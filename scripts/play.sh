@@ -3,5 +3,6 @@
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 bash "$root/scripts/install-deps.sh"
-TOLVARIN_TESTS=0 bash "$root/scripts/build.sh"
-exec "${BUILD_DIR:-$root/build}/app/tolvarin" "$@"
+build_dir="${BUILD_DIR:-$root/build-play}"
+BUILD_DIR="$build_dir" TOLVARIN_TESTS=0 bash "$root/scripts/build.sh"
+exec "$build_dir/app/tolvarin" "$@"
