@@ -7,6 +7,10 @@
 #include "engine/ui/Input.h"
 #include "game/ui/Templates.h"
 #include "game/ui/UiTemplates.h"
+#include "game/ui/common/CommonTemplates.h"
+#include "game/ui/log/LogTemplates.h"
+#include "game/ui/main/MainTemplates.h"
+#include "game/ui/widgets/WidgetTemplates.h"
 
 namespace tolvarin {
 namespace {
@@ -46,6 +50,10 @@ UIMgr::UIMgr() {
 void UIMgr::OnCreated() {
   Singleton::OnCreated();
   RegisterUiTemplates();
+  RegisterCommonTemplates();
+  RegisterWidgetTemplates();
+  RegisterLogTemplates();
+  RegisterMainTemplates();
 }
 
 void UIMgr::UseInput(engine::ui::Input* input) {

@@ -1,0 +1,7 @@
+#include "game/ui/common/CommonTemplates.h"
+
+namespace tolvarin {
+
+void RegisterCommonTemplates() {}
+
+}  // namespace tolvarin

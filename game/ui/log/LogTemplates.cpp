@@ -1,0 +1,7 @@
+#include "game/ui/log/LogTemplates.h"
+
+namespace tolvarin {
+
+void RegisterLogTemplates() {}
+
+}  // namespace tolvarin

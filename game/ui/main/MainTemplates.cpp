@@ -1,0 +1,7 @@
+#include "game/ui/main/MainTemplates.h"
+
+namespace tolvarin {
+
+void RegisterMainTemplates() {}
+
+}  // namespace tolvarin

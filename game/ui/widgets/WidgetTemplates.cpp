@@ -1,0 +1,7 @@
+#include "game/ui/widgets/WidgetTemplates.h"
+
+namespace tolvarin {
+
+void RegisterWidgetTemplates() {}
+
+}  // namespace tolvarin
