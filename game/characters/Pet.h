@@ -25,6 +25,9 @@ struct Pet : NpcData {
 
   int MaxLevel() const override { return 50; }
   int NeedExp(int level) const override;
+  // One level for the experience it costs, with gains by quality and star grade; a level that
+  // cannot be paid changes nothing (alerted when `show`).
+  void ActionUpgrade(bool show);
 
   static void Describe(engine::RecordBuilder<Pet>& r);
 

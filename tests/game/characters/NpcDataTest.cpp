@@ -14,6 +14,7 @@
 #include "game/characters/PetData.h"
 #include "game/characters/TitleData.h"
 #include "game/core/GameMgr.h"
+#include "game/core/MessageHelper.h"
 
 namespace tolvarin {
 namespace {
@@ -420,6 +421,47 @@ TEST(PetRecord, ClampsAndCurve) {
   strong.SetStar(6);
   strong.Quality = ObjectQuality::EPIC;
   EXPECT_GT(strong.NeedExp(0), pet.NeedExp(0));
+}
+
+TEST(PetRecord, UpgradePaysOneLevelAndGrowsByQualityAndStar) {
+  MessageHelper::Reset();
+  Pet pet;
+  pet.Quality = ObjectQuality::RARE;
+  pet.SetStar(5);
+  pet.MaxHp = pet.MaxMp = 1000;
+  pet.Exp = static_cast<float>(pet.NeedExp(0)) - 1;
+  pet.ActionUpgrade(true);
+  EXPECT_EQ(pet.GetLevel(), 0) << "one point short changes nothing";
+  EXPECT_FLOAT_EQ(pet.MaxHp, 1000);
+  ASSERT_EQ(MessageHelper::PendingAlerts().size(), 1u);
+  EXPECT_EQ(MessageHelper::PendingAlerts().back(), "经验不足，无法升级！");
+
+  pet.Exp += 11;
+  pet.ActionUpgrade(true);
+  EXPECT_EQ(pet.GetLevel(), 1);
+  EXPECT_FLOAT_EQ(pet.Exp, 10);
+  // Rare: life base 300, attack base 20, speed base 1.5; star 5 adds 10, 2 and 0.2.
+  EXPECT_GE(pet.MaxHp, 1000 + 310 - 5);
+  EXPECT_LE(pet.MaxHp, 1000 + 310 + 5);
+  EXPECT_FLOAT_EQ(pet.GetHp(), pet.MaxHp);
+  EXPECT_FLOAT_EQ(pet.GetMp(), pet.MaxMp);
+  EXPECT_GE(pet.Attack, 22 - 2);
+  EXPECT_LT(pet.Attack, 22 + 2);
+  EXPECT_GE(pet.Speed, 1.7f - 0.2f);
+  EXPECT_LE(pet.Speed, 1.7f + 0.2f);
+  ASSERT_FALSE(MessageHelper::PendingInfo().empty());
+  EXPECT_EQ(MessageHelper::PendingInfo().back().Text, "升级成功，属性已提升！当前等级：1");
+
+  // At the cap the experience is still paid and the level stays.
+  Pet old;
+  old.SetLevel(50);
+  old.Quality = static_cast<ObjectQuality>(9);
+  old.Exp = static_cast<float>(old.NeedExp(50));
+  old.ActionUpgrade(false);
+  EXPECT_EQ(old.GetLevel(), 50);
+  EXPECT_FLOAT_EQ(old.Exp, 0);
+  EXPECT_FLOAT_EQ(old.MaxHp, 0) << "a quality off the scale gains nothing";
+  MessageHelper::Reset();
 }
 
 TEST(PetRecord, LoadingClampsThroughTheProperties) {
