@@ -10,6 +10,7 @@
 #include "game/ui/common/CommonTemplates.h"
 #include "game/ui/log/LogTemplates.h"
 #include "game/ui/main/MainTemplates.h"
+#include "game/ui/widgets/PointerInput.h"
 #include "game/ui/widgets/WidgetTemplates.h"
 
 namespace tolvarin {
@@ -61,6 +62,8 @@ void UIMgr::UseInput(engine::ui::Input* input) {
   escapeInput = input;
   // The hook reaches whichever manager lives at the time, so scenes may come and go.
   if (escapeInput) escapeInput->SetEscapeHandler([] { return CloseTopmost(); });
+  // Tips and pointer-following elements read the same input.
+  PointerInput::Use(input);
 }
 
 BaseWindow* UIMgr::OpenWnd(UIPanelEnum panel, Callback onOpen, Callback onClose) {

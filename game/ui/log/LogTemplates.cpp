@@ -1,7 +1,27 @@
 #include "game/ui/log/LogTemplates.h"
 
-namespace tolvarin {
+#include <memory>
+#include <string>
 
-void RegisterLogTemplates() {}
+#include "game/ui/Templates.h"
+#include "game/ui/log/LogWindow.h"
+#include "game/ui/log/MessageGrid.h"
+#include "game/ui/log/MessageWindow.h"
+
+namespace tolvarin {
+namespace {
+
+void Keep(const std::string& path, Templates::Factory factory) {
+  if (!Templates::Has(path)) Templates::Register(path, std::move(factory));
+}
+
+}  // namespace
+
+void RegisterLogTemplates() {
+  Keep(std::string("Prefabs/") + LogWindow::WndName, [] { return std::make_unique<LogWindow>(); });
+  Keep(std::string("Prefabs/") + MessageWindow::WndName,
+       [] { return std::make_unique<MessageWindow>(); });
+  Keep(MessageGridTemplate, [] { return std::make_unique<MessageGrid>(); });
+}
 
 }  // namespace tolvarin

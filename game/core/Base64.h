@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace tolvarin {
+
+// Standard Base64 (RFC 4648 alphabet, "=" padding) of a byte string.
+std::string Base64Encode(std::string_view bytes);
+// Decodes standard Base64; white space between groups is ignored. False, with `out` untouched,
+// on a character outside the alphabet, a wrong length or misplaced padding.
+bool Base64Decode(std::string_view text, std::string& out);
+
+}  // namespace tolvarin

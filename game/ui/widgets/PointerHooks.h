@@ -1,0 +1,22 @@
+#pragma once
+
+#include <functional>
+
+#include "engine/app/NodeRef.h"
+#include "engine/ui/PointerEvent.h"
+#include "engine/ui/Widget.h"
+
+namespace tolvarin {
+
+using PointerHook = std::function<void(const engine::ui::PointerEvent&)>;
+
+// Adds `hook` after whatever the slot already does, so several behaviours can share one
+// widget's events. The hook runs only while `owner` (the behaviour) exists.
+void ChainPointerHook(PointerHook& slot, engine::NodeRef owner, PointerHook hook);
+
+// The widget a behaviour placed under `element` listens to: the element itself, made to take
+// pointer hits (a button already does; a picture or a plain widget is made a hit target, which
+// draws nothing extra). Null when the element is not a widget.
+engine::ui::Widget* PointerTarget(engine::Node* element);
+
+}  // namespace tolvarin
