@@ -84,6 +84,24 @@ bool Resources::Exists(std::string_view resourcePath) {
   return FindFile(resourcePath, TextExtensions()).has_value();
 }
 
+bool Resources::Exists(std::string_view resourcePath, const std::vector<std::string>& extensions) {
+  return FindFile(resourcePath, extensions).has_value();
+}
+
+const std::vector<std::string>& Resources::PictureExtensions() {
+  static const std::vector<std::string> extensions = {".png", ".jpg", ".jpeg", ""};
+  return extensions;
+}
+
+bool Resources::PictureExists(std::string_view resourcePath) {
+  return Exists(resourcePath, PictureExtensions());
+}
+
+const std::vector<std::string>& Resources::SoundExtensions() {
+  static const std::vector<std::string> extensions = {".wav", ".ogg", ".mp3", ""};
+  return extensions;
+}
+
 Status Resources::ReadText(std::string_view resourcePath, std::string& out) {
   const std::string name(resourcePath);
   if (!IsSafeResourcePath(resourcePath)) {

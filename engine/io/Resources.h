@@ -26,6 +26,15 @@ class Resources {
   // byte-order mark is skipped. The error names the resource path and the content folder.
   static Status ReadText(std::string_view resourcePath, std::string& out);
   static bool Exists(std::string_view resourcePath);
+  // Whether <path><ext> is a regular file for one of the extensions; logs nothing, so it
+  // serves the lookups that try several names.
+  static bool Exists(std::string_view resourcePath, const std::vector<std::string>& extensions);
+
+  // The extensions pictures are looked up with, in this order ("" = the name as given).
+  static const std::vector<std::string>& PictureExtensions();
+  static bool PictureExists(std::string_view resourcePath);
+  // The extensions sound clips and music are looked up with, in this order.
+  static const std::vector<std::string>& SoundExtensions();
   // The first existing regular file among <path><ext> for each ext in order ("" = as given).
   static std::optional<std::filesystem::path> FindFile(std::string_view resourcePath,
                                                        const std::vector<std::string>& extensions);

@@ -162,13 +162,22 @@ void Renderer::DrawPanel(const engine::ui::Panel& panel, const NodeFrame& frame,
   if (panel.Shadow) {
     SDL_FRect s = r;
     s.y += Theme::ShadowOffset * box_.Scale;
+    // Under an opaque panel only the rim of the shadow's body shows (it sits lower).
+    const bool opaque =
+        opacity >= 1.0f && panel.Fill.A >= 1.0f && (!panel.Gradient || panel.FillBottom.A >= 1.0f);
+    const float rim = opaque ? Theme::ShadowOffset * box_.Scale + 2.0f : 0.0f;
     SoftShadow(target_, s, radius, Theme::ShadowSpread * box_.Scale,
-               ToSdl(Theme::Ink(), Theme::ShadowOpacity * opacity * panel.Fill.A));
+               ToSdl(Theme::Ink(), Theme::ShadowOpacity * opacity * panel.Fill.A), rim);
   }
-  FillRoundedRect(target_, r, radius, ToSdl(panel.Fill, opacity));
-  if (panel.Border) {
-    StrokeRoundedRect(target_, r, radius, std::max(Theme::BorderWidth * box_.Scale, 1.0f),
-                      ToSdl(Theme::Ink(), Theme::BorderOpacity * opacity));
+  if (panel.Gradient) {
+    FillRoundedRectGradient(target_, r, radius, ToSdl(panel.Fill, opacity),
+                            ToSdl(panel.FillBottom, opacity));
+  } else {
+    FillRoundedRect(target_, r, radius, ToSdl(panel.Fill, opacity));
+  }
+  if (panel.Border && panel.BorderWidth > 0.0f) {
+    const float width = std::max(panel.BorderWidth * box_.Scale * std::abs(frame.ScaleY), 1.0f);
+    StrokeRoundedRect(target_, r, radius, width, ToSdl(panel.BorderColor, opacity));
   }
 }
 
@@ -220,7 +229,7 @@ void Renderer::DrawBar(const engine::ui::Bar& bar, const NodeFrame& frame, float
 SDL_Texture* Renderer::Picture(const std::string& path) {
   if (auto it = pictures_.find(path); it != pictures_.end()) return it->second.get();
   TexturePtr texture;
-  if (auto file = engine::Resources::FindFile(path, {"", ".png"})) {
+  if (auto file = engine::Resources::FindFile(path, engine::Resources::PictureExtensions())) {
     texture.reset(IMG_LoadTexture(target_, file->string().c_str()));
   }
   if (!texture) {

@@ -18,7 +18,9 @@ engine::Status Shot(const engine::Node& root, const std::filesystem::path& path,
     return engine::Status::Fail("shot size out of range: " + std::to_string(width) + "x" +
                                 std::to_string(height));
   }
-  SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32));
+  // The format glyph textures come in, so text blits need no conversion.
+  SurfacePtr surface(
+      SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
   if (!surface)
     return engine::Status::Fail(std::string("cannot make a picture: ") + SDL_GetError());
   RendererPtr target(SDL_CreateSoftwareRenderer(surface.get()));

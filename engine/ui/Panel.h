@@ -18,6 +18,12 @@ class Panel : public Widget {
   float Radius = Theme::PanelRadius;  // canvas units
   bool Border = true;                 // thin ink line at the theme's border opacity
   bool Shadow = true;
+  // The border line, drawn inside the edge when Border is on; the defaults are the theme's.
+  engine::Color BorderColor = Theme::WithAlpha(Theme::Ink(), Theme::BorderOpacity);
+  float BorderWidth = Theme::BorderWidth;  // canvas units
+  // With Gradient on, the fill runs from Fill at the top edge to FillBottom at the bottom.
+  bool Gradient = false;
+  engine::Color FillBottom = Theme::PaperDeep();
 };
 
 }  // namespace engine::ui

@@ -1,16 +1,126 @@
 #include "game/ui/icons/IconView.h"
 
+#include <algorithm>
 #include <utility>
 
-namespace tolvarin {
+#include "engine/base/Text.h"
+#include "engine/io/Resources.h"
+#include "engine/ui/Geometry.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Panel.h"
+#include "game/core/ColorBuffer.h"
+#include "game/items/EquipmentBase.h"
+#include "game/items/ItemBase.h"
+#include "game/ui/icons/IconPaths.h"
+#include "game/ui/icons/IconStyle.h"
 
-IconView::IconView(std::string name) : engine::ui::Widget(std::move(name)) {}
+namespace tolvarin {
+namespace {
+
+void Stretch(engine::Node& node) {
+  node.AnchorMinX = 0.0f;
+  node.AnchorMinY = 0.0f;
+  node.AnchorMaxX = 1.0f;
+  node.AnchorMaxY = 1.0f;
+  node.X = 0.0f;
+  node.Y = 0.0f;
+  node.Width = 0.0f;
+  node.Height = 0.0f;
+}
+
+}  // namespace
+
+IconView::IconView(std::string name) : engine::ui::Widget(std::move(name)) {
+  picture_ = &Add<engine::ui::Image>("Picture");
+  Stretch(*picture_);
+  picture_->PreserveAspect = true;
+  picture_->RaycastTarget = false;
+  picture_->SetActive(false);
+
+  tile_ = &Add<engine::ui::Panel>("Tile");
+  tile_->RaycastTarget = false;
+  tile_->Shadow = false;
+  tile_->Gradient = true;
+
+  letters_ = &tile_->Add<engine::ui::Label>("Initials");
+  Stretch(*letters_);
+  letters_->Horizontal = engine::ui::HAlign::Center;
+  letters_->Vertical = engine::ui::VAlign::Middle;
+  letters_->Wrap = false;
+  letters_->TextColor = IconStyle::LetterColor();
+  Paint();
+}
 
 void IconView::Set(IconKind kind, const std::string& thingName, int quality,
-                   const std::string& /*path*/) {
+                   const std::string& path) {
   kind_ = kind;
   thingName_ = thingName;
   quality_ = quality;
+  path_ = path;
+  Paint();
+}
+
+void IconView::SetItem(const ItemBase& item) {
+  Set(IconKind::Item, item.Name, static_cast<int>(item.Quality), IconPaths::Item(item));
+}
+
+void IconView::SetEquip(const EquipmentBase& equip) {
+  Set(IconKind::Equipment, equip.Name, static_cast<int>(equip.Quality),
+      IconPaths::Equip(equip.Name));
+}
+
+void IconView::SetNpc(const std::string& npcName, bool isPlayer, int playerId) {
+  Set(IconKind::Person, npcName, -1, IconPaths::Npc(npcName, isPlayer, playerId));
+}
+
+bool IconView::ShowsPicture() const {
+  return picture_->ActiveSelf();
+}
+
+void IconView::Paint() {
+  const bool picture = !path_.empty() && engine::Resources::PictureExists(path_);
+  picture_->SetActive(picture);
+  tile_->SetActive(!picture);
+  picture_->Path = picture ? path_ : std::string();
+  if (picture) return;
+
+  const engine::Color tile = IconStyle::TileColor(kind_, thingName_);
+  tile_->Fill = IconStyle::TileTop(tile);
+  tile_->FillBottom = IconStyle::TileBottom(tile);
+  tile_->Border = quality_ >= 0;
+  if (quality_ >= 0) tile_->BorderColor = ColorBuffer::GetQualityColor(quality_);
+  const std::string initials = IconStyle::Initials(kind_, thingName_);
+  letterCount_ = int(engine::Text::Length(initials));
+  letters_->SetText(initials.empty() ? std::string() : "<b>" + initials + "</b>");
+  arrangedW_ = -1.0f;
+  Arrange();
+}
+
+void IconView::Arrange() {
+  const float w = engine::ui::LocalWidth(*this);
+  const float h = engine::ui::LocalHeight(*this);
+  if (w == arrangedW_ && h == arrangedH_) return;
+  arrangedW_ = w;
+  arrangedH_ = h;
+  const float side = std::max(std::min(w, h), 0.0f);
+  if (kind_ == IconKind::Person) {
+    // A round medallion: a centred square whose corners are half its side.
+    tile_->AnchorMinX = tile_->AnchorMaxX = 0.5f;
+    tile_->AnchorMinY = tile_->AnchorMaxY = 0.5f;
+    tile_->X = tile_->Y = 0.0f;
+    tile_->Width = tile_->Height = side;
+    tile_->Radius = side * 0.5f;
+  } else {
+    Stretch(*tile_);
+    tile_->Radius = side * 0.18f;
+  }
+  tile_->BorderWidth = std::max(side * 0.055f, 2.0f);
+  letters_->FontSize = side * (letterCount_ >= 2 ? 0.36f : 0.5f);
+}
+
+void IconView::OnLateUpdate(float /*dt*/) {
+  if (tile_->ActiveSelf()) Arrange();
 }
 
 }  // namespace tolvarin
