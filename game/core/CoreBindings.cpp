@@ -9,6 +9,7 @@
 #include "game/core/MessageHelper.h"
 #include "game/core/MyHelper.h"
 #include "game/core/ScriptBindings.h"
+#include "game/ui/common/CommonBindings.h"
 
 namespace tolvarin {
 namespace {
@@ -27,6 +28,7 @@ void RegisterScriptBindings(engine::LuaState& lua) {
   RegisterItemBindings(lua);
   RegisterSkillBindings(lua);
   RegisterUiBindings(lua);
+  RegisterCommonBindings(lua);
 }
 
 void RegisterCoreBindings(engine::LuaState& lua) {

@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "engine/app/App.h"
 #include "engine/base/Log.h"
 #include "engine/base/WallClock.h"
 #include "engine/io/DataFolder.h"
@@ -23,6 +24,9 @@
 #include "game/items/EquipmentBase.h"
 #include "game/items/InventoryMgr.h"
 #include "game/items/TradeData.h"
+#include "game/ui/UIMgr.h"
+#include "game/ui/common/InteractUtility.h"
+#include "game/world/MissionSave.h"
 #include "game/world/SceneData.h"
 #include "game/world/WorldMgr.h"
 
@@ -41,6 +45,9 @@ struct Piece {
 };
 constexpr Piece kPieces[] = {
     {"衣", EquipType::Body}, {"鞋", EquipType::Shoes}, {"饰品", EquipType::Ornament}};
+
+// Loading steps shown on the overlay: the data files, the six equipment tiers, the start.
+constexpr float kLoadingSteps = GameMgr::kTierCount + 2;
 
 GameMgr& Mgr() {
   if (GameMgr::Instance == nullptr) throw std::logic_error("GameMgr: no game manager in the scene");
@@ -93,6 +100,71 @@ std::string PlaceholderText(const std::string& inner) {
 void ReplaceAll(std::string& text, const std::string& from, const std::string& to) {
   for (size_t at = 0; (at = text.find(from, at)) != std::string::npos; at += to.size()) {
     text.replace(at, from.size(), to);
+  }
+}
+
+// The chores dialogue scripts offer: a progress bar, then one more count on a mission trigger.
+struct Chore {
+  const char* Name;
+  const char* Tip;
+  float Seconds;
+  const char* Mission;
+  const char* Trigger;
+  int Needed;
+  const char* NotYet;  // one line while more is needed
+  const char* Done;    // the conversation once enough is done
+};
+constexpr Chore kChores[] = {
+    {"整理杂书", "整理各种书籍中……", 5.0f, "整理杂书", "次数", 5, "看起来还需要继续整理……",
+     "整理杂书0-书架完毕"},
+    {"补考大作战", "擦黑板……", 10.0f, "补考大作战", "擦黑板", 10, "还得继续擦……",
+     "补考大作战黑板完毕"},
+};
+
+const Chore* FindChore(const std::string& name) {
+  for (const Chore& chore : kChores) {
+    if (name == chore.Name) return &chore;
+  }
+  return nullptr;
+}
+
+// The mission counters as the mission manager keeps them: no record, nothing; the first
+// trigger of that key grows, or a new one is appended.
+void AddTrigger(const std::string& mission, const std::string& key, int value) {
+  MissionSave* save = GameMgr::RtData().Missions.Find(mission);
+  if (save == nullptr) return;
+  for (StringToInt& trigger : save->Triggers) {
+    if (trigger.Key == key) {
+      trigger.Value += value;
+      return;
+    }
+  }
+  StringToInt added;
+  added.Key = key;
+  added.Value = value;
+  save->Triggers.push_back(std::move(added));
+}
+
+// -1 without a record, 0 without that trigger.
+int TriggerValue(const std::string& mission, const std::string& key) {
+  const MissionSave* save = GameMgr::RtData().Missions.Find(mission);
+  if (save == nullptr) return -1;
+  for (const StringToInt& trigger : save->Triggers) {
+    if (trigger.Key == key) return trigger.Value;
+  }
+  return 0;
+}
+
+// A line without a speaker; the dialogue display that shows it is not built yet.
+void ShowLine(const std::string& line) {
+  engine::Log::Debug("GameMgr: no dialogue display for the line: " + line);
+}
+
+void StartChoreConversation(const std::string& name) {
+  if (WorldMgr::StartConversation) {
+    WorldMgr::StartConversation(name);
+  } else {
+    engine::Log::Debug("GameMgr: no dialogue manager to start the conversation " + name);
   }
 }
 
@@ -152,6 +224,8 @@ void GameMgr::OnCreated() {
 }
 
 void GameMgr::OnStarted() {
+  // Every manager of the scene exists now: an overlay asked for during creation shows.
+  if (waitLoading) InteractUtility::StartLoading();
   StartRoutine(GameStartSequence());
 }
 
@@ -161,7 +235,9 @@ void GameMgr::StopStart(engine::Status why) {
 }
 
 engine::Routine GameMgr::LoadingSequence() {
-  // Open: the loading overlay (InteractUtility::StartLoading) belongs to the common dialogs.
+  // The window manager is made after this manager, so the overlay may only appear once the
+  // scene has started (see OnStarted); a failure below leaves it up.
+  InteractUtility::StartLoading();
   SystemData::LoadSystem();
   if (auto status = LoadData(); !status) {
     StopStart(status);
@@ -175,11 +251,13 @@ engine::Routine GameMgr::LoadingSequence() {
     StopStart(status);
     co_return;
   }
+  InteractUtility::SetLoadingProgress(1.0f / kLoadingSteps);
   for (int tier = 0; tier < kTierCount; ++tier) {
     if (auto status = GenerateTier(tier); !status) {
       StopStart(status);
       co_return;
     }
+    InteractUtility::SetLoadingProgress(static_cast<float>(tier + 2) / kLoadingSteps);
     co_await engine::EndOfFrame();
   }
   waitLoading = false;
@@ -289,7 +367,7 @@ engine::Routine GameMgr::GameStartSequence() {
   isGameStarted = true;
   LoadStr = "";
   EventManager::DispachEvent(EventCode::EVENT_GAME_START, nullptr);
-  // Open: the loading overlay is removed here (InteractUtility::StopLoading).
+  InteractUtility::StopLoading();
 }
 
 void GameMgr::StartNewGame() {
@@ -321,8 +399,16 @@ void GameMgr::StartNewGame() {
   rt.Time.Set(0, 18);
   WorldMgr::RefreshOnNewDay(false);
   rt.PlayStartTime = engine::FormatDateTime(engine::WallClock::Now());
-  // Open: character creation opens here (UIMgr::OpenWnd(UIPanelEnum::StartChooseWindow)) once
-  // the window manager exists. SceneName stays empty until the opening scene is entered.
+  // SceneName stays empty until the opening scene is entered.
+  if (GetApp() && GetApp()->ActiveSceneName() == kMainScene &&
+      !UIMgr::OpenWnd(UIPanelEnum::StartChooseWindow)) {
+    // Without the creation window there is no opening story to walk the player in either, so
+    // the game begins in the first place of the world rather than nowhere.
+    const SceneData* root = FirstRootScene(rt.Scenes);
+    engine::Log::Debug("GameMgr: no character creation window yet; the new game begins in " +
+                       (root ? root->Name : std::string("no scene")));
+    if (root) WorldMgr::SwitchScene(root->Name, false, false);
+  }
 }
 
 engine::Status GameMgr::StartLoadedGame() {
@@ -439,10 +525,17 @@ std::string GameMgr::ParseGameString(const std::string& text) {
 }
 
 void GameMgr::DailyMission(const std::string& name) {
-  if (name != "整理杂书" && name != "补考大作战") return;
-  // Open: the chore runs behind the progress bar of the common dialogs
-  // (InteractUtility::CreateProcess), which does not exist yet; nothing is counted until then.
-  engine::Log::Debug("DailyMission: " + name + " needs the progress bar, not available yet");
+  const Chore* chore = FindChore(name);
+  if (chore == nullptr) return;
+  InteractUtility::CreateProcess(chore->Tip, chore->Seconds, [chore] {
+    if (GameMgr::Instance == nullptr) return;
+    AddTrigger(chore->Mission, chore->Trigger, 1);
+    if (TriggerValue(chore->Mission, chore->Trigger) < chore->Needed) {
+      ShowLine(chore->NotYet);
+    } else {
+      StartChoreConversation(chore->Done);
+    }
+  });
 }
 
 bool GameMgr::CheckBasicPro(const std::string& name, int num) {

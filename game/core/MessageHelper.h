@@ -13,9 +13,13 @@ namespace tolvarin {
 // and scripts can call in without a scene; the manager node resets it when the main scene is
 // built, so nothing of an earlier game leaks into the next one.
 //
-// Nothing here draws: transient lines wait in PendingInfo() until the message panel drains them,
-// and alerts and confirmations wait in PendingAlerts() / PendingConfirms() for the dialogs. A
-// confirmation's callbacks run only when a dialog answers it, never here.
+// With a window manager in the scene, lines go to the transient message panel (made on the main
+// canvas on first use) and alerts and confirmations to their dialogs at once. Every accepted
+// line and alert is also recorded in PendingInfo() / PendingAlerts() (bounded), so rules, tools
+// and tests can read what the player was told with or without a screen. Without a window
+// manager confirmations wait in PendingConfirms() with their callbacks for whoever answers
+// them; with one the dialog holds the callbacks and the record keeps only text and title, so
+// no request can be answered twice. A confirmation's callbacks never run here.
 class MessageHelper : public Singleton<MessageHelper> {
  public:
   struct InfoLine {
@@ -34,6 +38,8 @@ class MessageHelper : public Singleton<MessageHelper> {
   static constexpr std::size_t MaxPendingInfo = 64;
   static constexpr std::size_t MaxLogLines = 200;
   static constexpr std::size_t MaxPendingDialogs = 16;
+  // Line slots of the transient message panel.
+  static constexpr int InfoLineCount = 15;
 
   // Whether transient lines are accepted; a line offered while this is false is dropped.
   static inline bool IsReceiveInfo = true;
@@ -44,6 +50,9 @@ class MessageHelper : public Singleton<MessageHelper> {
   static void ShowAlert(const std::string& text);
   static void ShowConfirm(const std::string& text, std::function<void()> onOk,
                           const std::string& title = "", std::function<void()> onCancel = {});
+  // Text with pictures in the detail window; until that window exists the text goes to the
+  // developer log.
+  static void ShowDetailMessage(const std::string& info, const std::string& title = "");
 
   static std::deque<InfoLine>& PendingInfo();
   static const std::deque<std::string>& LogLines();

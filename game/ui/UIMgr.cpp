@@ -8,6 +8,7 @@
 #include "game/ui/Templates.h"
 #include "game/ui/UiTemplates.h"
 #include "game/ui/common/CommonTemplates.h"
+#include "game/ui/common/DialogKeys.h"
 #include "game/ui/log/LogTemplates.h"
 #include "game/ui/main/MainTemplates.h"
 #include "game/ui/widgets/PointerInput.h"
@@ -62,8 +63,9 @@ void UIMgr::UseInput(engine::ui::Input* input) {
   escapeInput = input;
   // The hook reaches whichever manager lives at the time, so scenes may come and go.
   if (escapeInput) escapeInput->SetEscapeHandler([] { return CloseTopmost(); });
-  // Tips and pointer-following elements read the same input.
+  // Tips and pointer-following elements read the same input; Enter answers the top dialog.
   PointerInput::Use(input);
+  UseDialogKeys(input);
 }
 
 BaseWindow* UIMgr::OpenWnd(UIPanelEnum panel, Callback onOpen, Callback onClose) {

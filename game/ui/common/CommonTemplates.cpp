@@ -1,7 +1,38 @@
 #include "game/ui/common/CommonTemplates.h"
 
-namespace tolvarin {
+#include <memory>
+#include <string>
 
-void RegisterCommonTemplates() {}
+#include "game/ui/Templates.h"
+#include "game/ui/common/AlertWindow.h"
+#include "game/ui/common/CommonInput.h"
+#include "game/ui/common/ConfirmWindow.h"
+#include "game/ui/common/LoadingOverlay.h"
+#include "game/ui/common/MyProcess.h"
+#include "game/ui/common/UIInfo.h"
+#include "game/ui/common/UIInfoPanel.h"
+
+namespace tolvarin {
+namespace {
+
+template <class T>
+void RegisterOnce(const std::string& name) {
+  const std::string path = "Prefabs/" + name;
+  if (!Templates::Has(path)) {
+    Templates::Register(path, [] { return std::make_unique<T>(); });
+  }
+}
+
+}  // namespace
+
+void RegisterCommonTemplates() {
+  RegisterOnce<ConfirmWindow>(ConfirmWindow::WndName);
+  RegisterOnce<AlertWindow>(AlertWindow::WndName);
+  RegisterOnce<MyProcess>(MyProcess::WndName);
+  RegisterOnce<CommonInput>(CommonInput::TemplateName);
+  RegisterOnce<LoadingOverlay>(LoadingOverlay::TemplateName);
+  RegisterOnce<UIInfoPanel>(UIInfoPanel::TemplateName);
+  RegisterOnce<UIInfo>(UIInfo::TemplateName);
+}
 
 }  // namespace tolvarin

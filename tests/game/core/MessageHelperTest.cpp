@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "engine/base/Log.h"
+
 namespace tolvarin {
 namespace {
 
@@ -98,6 +100,19 @@ TEST_F(MessageHelperTest, AlertsAreRecordedAndNotShownAsLines) {
   ASSERT_EQ(MessageHelper::PendingAlerts().size(), 1u);
   EXPECT_EQ(MessageHelper::PendingAlerts().front(), "木头数量不足！");
   EXPECT_TRUE(MessageHelper::PendingInfo().empty());
+}
+
+TEST_F(MessageHelperTest, DetailMessagesReachTheDeveloperLogUntilTheirWindowExists) {
+  engine::Log::ClearRecent();
+  MessageHelper::ShowDetailMessage("一本讲拳法的书。", "拳法入门");
+  bool logged = false;
+  for (const std::string& line : engine::Log::Recent()) {
+    logged = logged || (line.find("拳法入门") != std::string::npos &&
+                        line.find("一本讲拳法的书。") != std::string::npos);
+  }
+  EXPECT_TRUE(logged);
+  EXPECT_TRUE(MessageHelper::PendingInfo().empty());
+  EXPECT_TRUE(MessageHelper::PendingAlerts().empty());
 }
 
 TEST_F(MessageHelperTest, ResetRestoresAFreshScene) {

@@ -1,0 +1,76 @@
+#include "game/ui/common/CommonBindings.h"
+
+#include <functional>
+#include <string>
+#include <utility>
+
+#include "engine/script/LuaBind.h"
+#include "engine/script/LuaState.h"
+#include "engine/ui/Label.h"
+#include "game/core/MessageHelper.h"
+#include "game/ui/common/InteractUtility.h"
+
+namespace tolvarin {
+
+using Action = std::function<void()>;
+
+void RegisterCommonBindings(engine::LuaState& lua) {
+  lua.Table("MessageHelper")
+      .Function("ShowConfirm",
+                [](const std::string& text, Action ok) { MessageHelper::ShowConfirm(text, ok); })
+      .Function("ShowConfirm",
+                [](const std::string& text, Action ok, const std::string& title) {
+                  MessageHelper::ShowConfirm(text, ok, title);
+                })
+      .Function("ShowConfirm",
+                [](const std::string& text, Action ok, const std::string& title, Action cancel) {
+                  MessageHelper::ShowConfirm(text, ok, title, cancel);
+                })
+      .Function("ShowDetailMessage",
+                [](const std::string& info) { MessageHelper::ShowDetailMessage(info); })
+      .Function("ShowDetailMessage", [](const std::string& info, const std::string& title) {
+        MessageHelper::ShowDetailMessage(info, title);
+      });
+
+  // Whether the dialog could be shown comes back as a bool.
+  lua.Table("InteractUtility")
+      .Function("CreateProcess",
+                [](const std::string& str, float time) {
+                  return InteractUtility::CreateProcess(str, time) != nullptr;
+                })
+      .Function("CreateProcess",
+                [](const std::string& str, float time, Action action) {
+                  return InteractUtility::CreateProcess(str, time, std::move(action)) != nullptr;
+                })
+      .Function("CreateProcess",
+                [](const std::string& str, float time, Action action, const std::string& anim) {
+                  return InteractUtility::CreateProcess(str, time, std::move(action), anim) !=
+                         nullptr;
+                })
+      // onchange(text) may return a new prompt ("" keeps it); onconfirm(text) returns true to
+      // close the box.
+      .Function("CreateInput",
+                [](const std::string& panelTitle, const std::string& initNum,
+                   const std::string& title, std::function<std::string(std::string)> onchange,
+                   std::function<bool(std::string)> onconfirm) {
+                  CommonInput::ChangeAction change;
+                  if (onchange) {
+                    change = [onchange](engine::ui::Label& prompt, const std::string& text) {
+                      std::string next = onchange(text);
+                      if (!next.empty()) prompt.SetText(std::move(next));
+                    };
+                  }
+                  CommonInput::ConfirmAction confirm;
+                  if (onconfirm) {
+                    confirm = [onconfirm](CommonInput& box, const std::string& text) {
+                      if (onconfirm(text)) box.Close();
+                    };
+                  }
+                  return InteractUtility::CreateInput(panelTitle, initNum, title, std::move(change),
+                                                      std::move(confirm)) != nullptr;
+                })
+      .Function("StartLoading", [] { InteractUtility::StartLoading(); })
+      .Function("StopLoading", [] { InteractUtility::StopLoading(); });
+}
+
+}  // namespace tolvarin
