@@ -19,6 +19,9 @@
 #include "engine/ui/UiQuery.h"
 #include "engine/ui/UiSystem.h"
 #include "game/core/GameMgr.h"
+#include "game/ui/main/DayPeriod.h"
+#include "game/world/SceneObjectData.h"
+#include "game/world/UseSceneObject.h"
 
 namespace tolvarin::headless {
 namespace {
@@ -68,6 +71,33 @@ engine::Node* FindTarget(engine::App& app, const std::string& key) {
   return engine::ui::FindVisibleNode(app.Root(), key);
 }
 
+constexpr int kShotWidth = 1600;
+constexpr int kShotHeight = 900;
+
+// The sky behind the scene, as the window paints it.
+engine::sdl::Renderer::Gradient Sky() {
+  const int hour = GameMgr::Instance ? GameMgr::RtData().Time.Hour : 18;
+  const SkyGradient sky = SkyOfHour(hour);
+  return {sky.Top, sky.Bottom};
+}
+
+void WriteShot(engine::App& app, const std::string& shotsDir, const std::string& name, int width,
+               int height) {
+  // The name becomes a file name, never a path.
+  if (!engine::Files::IsPlainFileName(name)) {
+    throw std::invalid_argument("shot: not a plain file name: " + name);
+  }
+  if (width < 320 || height < 200 || width > 8192 || height > 8192) {
+    throw std::invalid_argument("shot: size out of range: " + std::to_string(width) + "x" +
+                                std::to_string(height));
+  }
+  engine::Files::EnsureFolder(shotsDir);
+  const auto path = std::filesystem::path(shotsDir) / (name + ".png");
+  if (engine::Status s = engine::sdl::Shot(app.Root(), path, width, height, nullptr, Sky); !s) {
+    throw std::runtime_error("shot: " + s.Error());
+  }
+}
+
 }  // namespace
 
 void RegisterTestBindings(engine::LuaState& lua, engine::App& app, engine::ui::Input& input,
@@ -75,15 +105,11 @@ void RegisterTestBindings(engine::LuaState& lua, engine::App& app, engine::ui::I
   lua.Globals()
       .Function("shot",
                 [&app, shotsDir](const std::string& name) {
-                  // The name becomes a file name, never a path.
-                  if (!engine::Files::IsPlainFileName(name)) {
-                    throw std::invalid_argument("shot: not a plain file name: " + name);
-                  }
-                  engine::Files::EnsureFolder(shotsDir);
-                  const auto path = std::filesystem::path(shotsDir) / (name + ".png");
-                  if (engine::Status s = engine::sdl::Shot(app.Root(), path, 1600, 900); !s) {
-                    throw std::runtime_error("shot: " + s.Error());
-                  }
+                  WriteShot(app, shotsDir, name, kShotWidth, kShotHeight);
+                })
+      .Function("shot",
+                [&app, shotsDir](const std::string& name, int width, int height) {
+                  WriteShot(app, shotsDir, name, width, height);
                 })
       .Function(
           "click",
@@ -168,6 +194,19 @@ void RegisterTestBindings(engine::LuaState& lua, engine::App& app, engine::ui::I
                     throw std::invalid_argument("setclock: not a date and time: " + text);
                   }
                   engine::WallClock::Set(when);
+                })
+      // What the interaction window's use action does with a scene object, until that window
+      // exists: the object's functions by its content name.
+      .Function("useobject",
+                [](const std::string& name) {
+                  if (!GameMgr::Instance) throw std::runtime_error("useobject: no game runs");
+                  for (const SceneObjectData& obj : GameMgr::InData().SceneGrids) {
+                    if (obj.Name == name) {
+                      UseSceneObject::Use(obj);
+                      return;
+                    }
+                  }
+                  throw std::invalid_argument("useobject: no scene object named " + name);
                 })
       .Function("advanceclock", [](double seconds) { engine::WallClock::Advance(seconds); });
 }

@@ -1,25 +1,28 @@
-// The game in a window. The scene lives under the App's root; the status overlay (loading
-// progress, then the clock, money and stamina of the running game) is a tree of its own that the
-// host draws above the scene, so scene loads never take it away.
+// The game in a window. The scene lives under the App's root with the main screen frame in it;
+// until the game has started a status card (loading progress, or why the content could not be
+// read) is drawn above it as a tree of its own, so scene loads never take it away.
 
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/app/App.h"
+#include "engine/app/Audio.h"
 #include "engine/base/Log.h"
-#include "engine/base/NumberText.h"
 #include "engine/io/DataFolder.h"
 #include "engine/io/Resources.h"
 #include "engine/sdl/Host.h"
+#include "engine/sdl/SdlAudio.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/Theme.h"
 #include "engine/ui/UiSystem.h"
-#include "game/characters/NpcData.h"
 #include "game/core/GameMgr.h"
 #include "game/core/MainScene.h"
 #include "game/ui/UIMgr.h"
+#include "game/ui/common/InteractUtility.h"
+#include "game/ui/main/DayPeriod.h"
 
 namespace {
 
@@ -61,21 +64,25 @@ bool ParseOptions(int argc, char** argv, Options& out) {
   return true;
 }
 
-std::string StatusText() {
+// Null once the game runs (the main screen frame shows it from then on) or while the game's own
+// loading overlay shows.
+std::optional<std::string> StatusText() {
   using tolvarin::GameMgr;
   GameMgr* mgr = GameMgr::Instance;
   if (!mgr) return "正在进入校园……";
   if (!mgr->StartError().IsOk()) return "内容读取失败，详情见开发日志。";
+  // The game's own loading overlay, once it shows, tells the player the same.
+  if (tolvarin::InteractUtility::IsLoading()) return std::nullopt;
   if (!mgr->IsGameStarted()) return "正在载入……";
-  const auto& data = GameMgr::RtData();
-  std::string text = data.Time.ToString();
-  if (!data.Companion.empty()) {
-    const auto& player = GameMgr::Player();
-    text += "    金钱 " + engine::NumberText::FloatText(player.GetMoney());
-    text += "    体力 " + engine::NumberText::FloatText(player.GetTp()) + "/" +
-            engine::NumberText::FloatText(player.MaxTp);
-  }
-  return text;
+  return std::nullopt;
+}
+
+// The sky behind the scene follows the hour of the game clock.
+engine::sdl::Renderer::Gradient Sky() {
+  using tolvarin::GameMgr;
+  const int hour = GameMgr::Instance ? GameMgr::RtData().Time.Hour : 18;
+  const tolvarin::SkyGradient sky = tolvarin::SkyOfHour(hour);
+  return {sky.Top, sky.Bottom};
 }
 
 // The status card: a panel at the top of the canvas with the title and one status line.
@@ -128,6 +135,9 @@ int main(int argc, char** argv) {
   engine::Resources::SetContentFolder(
       engine::Resources::DefaultContentFolder(options.content, TOLVARIN_DEFAULT_CONTENT));
   if (!options.data.empty()) engine::DataFolder::Set(options.data);
+  // Silent (logged) without a sound device; it leaves engine::Audio when it goes.
+  engine::sdl::SdlAudio audio;
+  engine::Audio::SetBackend(&audio);
 
   engine::App app;
   engine::ui::UiSystem ui(app);
@@ -143,7 +153,15 @@ int main(int argc, char** argv) {
   }
   StatusOverlay overlay;
   host.SetOverlay(&overlay.Root);
-  host.SetFrameHook([&overlay] { overlay.Status->SetText(StatusText()); });
+  host.SetBackground(Sky);
+  host.SetFrameHook([&overlay, &host] {
+    if (std::optional<std::string> status = StatusText()) {
+      overlay.Status->SetText(*status);
+      host.SetOverlay(&overlay.Root);
+    } else {
+      host.SetOverlay(nullptr);
+    }
+  });
 
   tolvarin::RegisterGameScenes(app);
   if (engine::Status s = app.LoadSceneNow(tolvarin::kMainScene); !s) {

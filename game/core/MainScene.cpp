@@ -8,7 +8,11 @@
 #include "game/core/GameMgr.h"
 #include "game/core/MessageHelper.h"
 #include "game/skills/SkillManager.h"
+#include "game/ui/Templates.h"
+#include "game/ui/UIMain.h"
 #include "game/ui/UIMgr.h"
+#include "game/ui/log/LogWindow.h"
+#include "game/ui/widgets/AudioMgr.h"
 #include "game/world/WorldMgr.h"
 
 namespace tolvarin {
@@ -25,13 +29,21 @@ void RegisterGameScenes(engine::App& app) {
 
 void BuildMainScene(engine::Node& root) {
   // The message helper first: it resets its queues when created, and the game manager's
-  // loading already reports through it.
+  // loading already reports through it. The window manager next, so the loading overlay has a
+  // canvas from the first frame.
   root.Add<MessageHelper>().SetName("MessageHelper");
+  root.Add<UIMgr>().SetName("UIMgr");
+  root.Add<AudioMgr>().SetName("AudioMgr");
   root.Add<GameMgr>().SetName("GameMgr");
   root.Add<WorldMgr>().SetName("WorldMgr");
   root.Add<NpcMgr>().SetName("NpcMgr");
   root.Add<SkillManager>().SetName("SkillManager");
-  root.Add<UIMgr>().SetName("UIMgr");
+  // The main screen frame and the log are placed from the start, in the fixed layer under
+  // every window.
+  if (engine::ui::Widget* fixed = UIMgr::FixedTrans()) {
+    Templates::Create(UIMain::TemplatePath, *fixed);
+    Templates::Create(std::string("Prefabs/") + LogWindow::WndName, *fixed);
+  }
 }
 
 bool RequestSceneLoad(std::string_view name) {

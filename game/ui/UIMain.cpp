@@ -1,19 +1,191 @@
 #include "game/ui/UIMain.h"
 
+#include "engine/ui/Label.h"
+#include "engine/ui/Panel.h"
+#include "engine/ui/Theme.h"
+#include "game/characters/NpcData.h"
+#include "game/core/GameMgr.h"
 #include "game/ui/UIMgr.h"
+#include "game/ui/icons/IconView.h"
+#include "game/ui/main/UIBottomFunction.h"
+#include "game/ui/main/UITime.h"
+#include "game/ui/scene/UIScene.h"
+#include "game/ui/widgets/UIMoneyText.h"
+#include "game/ui/widgets/UITpText.h"
 
 namespace tolvarin {
+namespace {
+
+using engine::ui::Theme;
+
+constexpr float kMargin = 24.0f;
+constexpr float kTopBarHeight = 124.0f;
+constexpr float kBottomBarHeight = 116.0f;
+constexpr float kGap = 20.0f;
+
+// A band across the frame at its top (top = true) or bottom.
+void Band(engine::Node& node, bool top, float height) {
+  node.AnchorMinX = 0.0f;
+  node.AnchorMaxX = 1.0f;
+  node.AnchorMinY = node.AnchorMaxY = top ? 1.0f : 0.0f;
+  node.PivotY = top ? 1.0f : 0.0f;
+  node.Width = -2.0f * kMargin;
+  node.Y = top ? -kMargin : kMargin;
+  node.Height = height;
+}
+
+template <class L = engine::ui::Label>
+L& AddLine(engine::Node& parent, const char* name, float size) {
+  auto& label = parent.Add<L>(name);
+  label.FontSize = size;
+  label.Height = size * Theme::LineHeight;
+  label.Wrap = false;
+  label.Vertical = engine::ui::VAlign::Middle;
+  return label;
+}
+
+// The party's first member is the player only once a game has been built.
+const NpcData* PlayerOrNull() {
+  if (GameMgr::Instance == nullptr || GameMgr::RtData().Companion.empty()) return nullptr;
+  return &GameMgr::Player();
+}
+
+}  // namespace
 
 UIMain::UIMain() : BaseWindow(WndName) {
   windowType = WindowType::Fixed;
   _isHaveBackground = false;
   AnchorMinX = AnchorMinY = 0.0f;
   AnchorMaxX = AnchorMaxY = 1.0f;
+
+  // --- top bar: the player, the clock, the read-outs ---
+  auto& top = Add<engine::ui::Panel>("TopBar");
+  Band(top, true, kTopBarHeight);
+
+  auto& portrait = top.Add<IconView>("Portrait");
+  portrait.AnchorMinX = portrait.AnchorMaxX = 0.0f;
+  portrait.PivotX = 0.0f;
+  portrait.X = 18.0f;
+  portrait.Width = portrait.Height = 96.0f;
+  portrait_ = &portrait;
+
+  auto& name = AddLine(top, "PlayerName", Theme::BodySize);
+  name.AnchorMinX = name.AnchorMaxX = 0.0f;
+  name.PivotX = 0.0f;
+  name.PivotY = 0.0f;
+  name.X = 134.0f;
+  name.Y = 0.0f;
+  name.Width = 420.0f;
+  playerName_ = &name;
+
+  auto& level = AddLine(top, "PlayerLevel", Theme::CaptionSize);
+  level.AnchorMinX = level.AnchorMaxX = 0.0f;
+  level.PivotX = 0.0f;
+  level.PivotY = 1.0f;
+  level.X = 134.0f;
+  level.Y = -2.0f;
+  level.Width = 420.0f;
+  level.TextColor = Theme::WithAlpha(Theme::Ink(), 0.65f);
+  playerLevel_ = &level;
+
+  clock_ = &top.Add<UITime>();
+
+  auto& tp = AddLine<UITpText>(top, "TpText", Theme::BodySize);
+  tp.Other = "体力 ";
+  tp.AnchorMinX = tp.AnchorMaxX = 1.0f;
+  tp.PivotX = 1.0f;
+  tp.X = -380.0f;
+  tp.Width = 300.0f;
+  tp.Horizontal = engine::ui::HAlign::Right;
+  tp.TextColor = Theme::Jade();
+  tp_ = &tp;
+
+  auto& money = AddLine<UIMoneyText>(top, "MoneyText", Theme::BodySize);
+  money.Other = "金钱 ";
+  money.AnchorMinX = money.AnchorMaxX = 1.0f;
+  money.PivotX = 1.0f;
+  money.X = -40.0f;
+  money.Width = 320.0f;
+  money.Horizontal = engine::ui::HAlign::Right;
+  money.TextColor = Theme::Gold();
+  money_ = &money;
+
+  // --- the scene in the middle ---
+  auto& area = Add<engine::ui::Widget>("SceneArea");
+  area.AnchorMinX = area.AnchorMinY = 0.0f;
+  area.AnchorMaxX = area.AnchorMaxY = 1.0f;
+  area.PivotY = 0.0f;
+  const float topEdge = kMargin + kTopBarHeight + kGap;
+  const float bottomEdge = kMargin + kBottomBarHeight + kGap;
+  area.Width = -2.0f * kMargin;
+  area.Height = -(topEdge + bottomEdge);
+  area.Y = bottomEdge;
+  scene_ = &area.Add<UIScene>();
+
+  // --- bottom bar ---
+  bottom_ = &Add<UIBottomFunction>();
+  Band(*bottom_, false, kBottomBarHeight);
+}
+
+void UIMain::OnCreated() {
+  BaseWindow::OnCreated();
+  stateEvents_ = EventSubscription(EventManager::Listener::Of(this, &UIMain::OnStateEvent),
+                                   {EventCode::EVENT_GAME_START});
 }
 
 void UIMain::OnStarted() {
   BaseWindow::OnStarted();
   UIMgr::AddToDict(UIPanelEnum::UIMain, *this);
+  UpdatePlayer();
+}
+
+void UIMain::OnDestroyed() {
+  stateEvents_.Reset();
+  BaseWindow::OnDestroyed();
+}
+
+void UIMain::OnOpen() {
+  BaseWindow::OnOpen();
+  bottom_->Refresh();
+  UpdateReadouts();
+  UpdatePlayer();
+}
+
+void UIMain::OnUpdate(float /*dt*/) {
+  UpdatePlayer();
+}
+
+void UIMain::OnStateEvent(ISFEventData* /*data*/) {
+  UpdateReadouts();
+  UpdatePlayer();
+  // Windows placed in the scene have registered themselves by the time a game starts.
+  bottom_->Refresh();
+}
+
+void UIMain::UpdateReadouts() {
+  money_->Refresh();
+  tp_->Refresh();
+}
+
+void UIMain::UpdatePlayer() {
+  const NpcData* player = PlayerOrNull();
+  const std::string key =
+      player ? player->Name + "\n" + std::to_string(player->GetLevel()) : std::string();
+  if (playerFilled_ && key == shownPlayer_) return;
+  playerFilled_ = true;
+  shownPlayer_ = key;
+  if (player == nullptr) {
+    playerName_->SetText("");
+    playerLevel_->SetText("");
+    portrait_->SetActive(false);
+    return;
+  }
+  playerName_->SetText(player->Name);
+  playerLevel_->SetText("等级 " + std::to_string(player->GetLevel()));
+  portrait_->SetActive(true);
+  const int playerId = GameMgr::RtData().PlayerId;
+  portrait_->Set(IconKind::Person, player->Name, -1,
+                 "Icons/Npcs/AAPlayer" + std::to_string(playerId));
 }
 
 }  // namespace tolvarin

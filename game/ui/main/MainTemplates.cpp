@@ -1,7 +1,16 @@
 #include "game/ui/main/MainTemplates.h"
 
+#include <memory>
+
+#include "game/ui/Templates.h"
+#include "game/ui/UIMain.h"
+
 namespace tolvarin {
 
-void RegisterMainTemplates() {}
+void RegisterMainTemplates() {
+  if (!Templates::Has(UIMain::TemplatePath)) {
+    Templates::Register(UIMain::TemplatePath, [] { return std::make_unique<UIMain>(); });
+  }
+}
 
 }  // namespace tolvarin

@@ -119,7 +119,8 @@ TEST_F(GameStartTest, NewGameState) {
   EXPECT_FLOAT_EQ(player.GetTp(), player.MaxTp);
   EXPECT_EQ(staminaEvents, 1);
   EXPECT_EQ(rt.PlayStartTime, "2026/09/01 08:30:00");
-  EXPECT_EQ(rt.SceneName, "");
+  // No creation window (and so no opening story) yet: the game begins in the first root scene.
+  EXPECT_EQ(rt.SceneName, "校园");
   // The content is copied: scenes, people (rolled where the data gives no numbers), shops.
   ASSERT_EQ(rt.Scenes.size(), 2u);
   EXPECT_EQ(rt.Scenes[0].Name, "校园");

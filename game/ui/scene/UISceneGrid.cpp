@@ -1,0 +1,161 @@
+#include "game/ui/scene/UISceneGrid.h"
+
+#include "engine/app/Tweens.h"
+#include "engine/base/Log.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Panel.h"
+#include "engine/ui/Theme.h"
+#include "game/characters/NpcData.h"
+#include "game/characters/NpcMgr.h"
+#include "game/core/GameMgr.h"
+#include "game/ui/icons/IconView.h"
+#include "game/world/SceneObjectData.h"
+#include "game/world/WorldMgr.h"
+
+namespace tolvarin {
+namespace {
+
+using engine::ui::Theme;
+
+constexpr float kNameSize = 28.0f;
+
+void Stretch(engine::Node& node) {
+  node.AnchorMinX = node.AnchorMinY = 0.0f;
+  node.AnchorMaxX = node.AnchorMaxY = 1.0f;
+  node.X = node.Y = node.Width = node.Height = 0.0f;
+}
+
+const SceneObjectData* FindObject(const std::string& name) {
+  if (GameMgr::Instance == nullptr) return nullptr;
+  for (const SceneObjectData& obj : GameMgr::InData().SceneGrids) {
+    if (obj.Name == name) return &obj;
+  }
+  return nullptr;
+}
+
+int QualityOf(const SceneGridData& grid) {
+  switch (grid.Type) {
+    case SceneGridType::Object:
+      if (const SceneObjectData* obj = FindObject(grid.Name)) return static_cast<int>(obj->Quality);
+      return -1;
+    case SceneGridType::Npc:
+      if (GameMgr::Instance == nullptr) return -1;
+      if (const NpcData* npc = NpcMgr::GetRtNpc(grid.Name)) return static_cast<int>(npc->Quality);
+      return -1;
+    default:
+      return -1;
+  }
+}
+
+}  // namespace
+
+UISceneGrid::UISceneGrid() : Widget("UISceneGrid") {
+  Width = CardWidth;
+  Height = CardHeight;
+
+  auto& content = Add<engine::ui::Widget>("Content");
+  Stretch(content);
+  content_ = &content;
+
+  auto& card = content.Add<engine::ui::Panel>("Card");
+  Stretch(card);
+  const engine::NodeRef self = Ref();
+  // The card is the button's larger target: a press anywhere on it counts.
+  card.Handlers.Click = [self](const engine::ui::PointerEvent&) {
+    if (auto* grid = dynamic_cast<UISceneGrid*>(self.Get())) grid->OnClickSceneGrid();
+  };
+
+  auto& picture = content.Add<IconView>("Icon");
+  picture.AnchorMinX = picture.AnchorMaxX = 0.5f;
+  picture.AnchorMinY = picture.AnchorMaxY = 1.0f;
+  picture.PivotY = 1.0f;
+  picture.Y = -18.0f;
+  picture.Width = picture.Height = 190.0f;
+  picture_ = &picture;
+
+  auto& name = content.Add<engine::ui::Button>("NameButton");
+  name.AnchorMinX = name.AnchorMaxX = 0.5f;
+  name.AnchorMinY = name.AnchorMaxY = 0.0f;
+  name.PivotY = 0.0f;
+  name.Y = 16.0f;
+  name.Width = CardWidth - 24.0f;
+  name.Height = 64.0f;
+  if (engine::ui::Label* label = name.GetLabel()) {
+    label->FontSize = kNameSize;
+    label->Wrap = false;
+    label->BestFit = true;
+    label->MaxFontSize = static_cast<int>(kNameSize);
+    label->MinFontSize = 16;
+  }
+  name.AddListener([self] {
+    if (auto* grid = dynamic_cast<UISceneGrid*>(self.Get())) grid->OnClickSceneGrid();
+  });
+  name_ = &name;
+}
+
+engine::ui::Button& UISceneGrid::NameButton() const {
+  return *name_;
+}
+IconView& UISceneGrid::Picture() const {
+  return *picture_;
+}
+engine::Node& UISceneGrid::Content() const {
+  return *content_;
+}
+
+void UISceneGrid::UpdateUI() {
+  name_->SetText(thisGrid.Name);
+  picture_->SetActive(true);
+  engine::ui::Label* label = name_->GetLabel();
+  switch (thisGrid.Type) {
+    case SceneGridType::Location:
+      // A place reads as a way to go: its name in jade.
+      picture_->Set(IconKind::Scene, thisGrid.Name, -1, "Icons/Scenes/" + thisGrid.Name);
+      if (label) label->TextColor = Theme::Jade();
+      break;
+    case SceneGridType::Object:
+      picture_->Set(IconKind::Object, thisGrid.Name, QualityOf(thisGrid),
+                    "Icons/Objects/" + thisGrid.Name);
+      if (label) label->TextColor = Theme::Ink();
+      break;
+    case SceneGridType::Npc:
+      picture_->Set(IconKind::Person, thisGrid.Name, QualityOf(thisGrid),
+                    "Icons/Npcs/" + thisGrid.Name);
+      if (label) label->TextColor = Theme::Ink();
+      break;
+    default:
+      picture_->SetActive(false);
+      break;
+  }
+}
+
+void UISceneGrid::OnClickSceneGrid() {
+  switch (thisGrid.Type) {
+    case SceneGridType::Location: {
+      SceneData* scene = WorldMgr::GetRtScene(thisGrid.Name);
+      if (scene == nullptr) {
+        engine::Log::Debug("scene entry " + thisGrid.Name + ": no running scene of that name");
+        return;
+      }
+      WorldMgr::SwitchScene(scene, true, true);
+      return;
+    }
+    case SceneGridType::Object:
+    case SceneGridType::Npc:
+      engine::Log::Debug("interaction window not built yet: " + thisGrid.Name);
+      return;
+    default:
+      engine::Log::Debug("scene entry " + thisGrid.Name + ": unknown type");
+      return;
+  }
+}
+
+void UISceneGrid::ShowGrowing() {
+  SetActive(true);
+  grow_.Kill(true);
+  content_->ScaleX = content_->ScaleY = GrowFrom;
+  grow_ = engine::Tweens::Scale(*content_, 1.0f, 1.0f, GrowSeconds).SetEase(engine::Ease::Linear);
+}
+
+}  // namespace tolvarin

@@ -1,0 +1,112 @@
+#include "game/world/UseSceneObject.h"
+
+#include <vector>
+
+#include "engine/base/Log.h"
+#include "game/characters/CompanionData.h"
+#include "game/characters/CompanionMgr.h"
+#include "game/characters/NpcData.h"
+#include "game/characters/NpcMgr.h"
+#include "game/core/GameMgr.h"
+#include "game/core/MessageHelper.h"
+#include "game/core/MyHelper.h"
+#include "game/items/EquipmentBase.h"
+#include "game/ui/Templates.h"
+#include "game/ui/UIMgr.h"
+#include "game/world/SceneObjectData.h"
+#include "game/world/WorldMgr.h"
+
+namespace tolvarin {
+namespace {
+
+void NotBuilt(const std::string& what) {
+  engine::Log::Debug("scene object: " + what + " not built yet");
+}
+
+// Opens the window when it exists (made from its template or placed in the scene).
+void OpenWindow(const std::string& name) {
+  if (UIMgr::GetWnd(name) == nullptr && !Templates::Has("Prefabs/" + name)) {
+    NotBuilt("window " + name);
+    return;
+  }
+  UIMgr::OpenWnd(name);
+}
+
+void Converse(const std::string& name) {
+  if (!WorldMgr::StartConversation) {
+    NotBuilt("conversation " + name);
+    return;
+  }
+  WorldMgr::StartConversation(name);
+}
+
+// Only the neighbour's battle ends the step; it is the one thing here that waits for another
+// subsystem (the battle), so it is logged until that exists.
+bool NeighbourBattle() {
+  engine::Log::Debug("scene object: the neighbour battle (邻居) is not built yet; skipped");
+  return true;
+}
+
+}  // namespace
+
+void UseSceneObject::Use(const SceneObjectData& obj) {
+  // Copied: what a property opens may change the content the object lives in.
+  const SceneObjectData object = obj;
+  for (const SceneObjectProperty& p : object.Properties)
+    UseProperty(object, p.Name, p.Level);
+}
+
+void UseSceneObject::UseProperty(const SceneObjectData& obj, const std::string& property,
+                                 int level) {
+  if (property == "委托板") {
+    OpenWindow("XuanShangWindow");
+  } else if (property == "电脑") {
+    OpenWindow("ComputerWindow");
+  } else if (property == "书架" || property == "借阅台") {
+    Converse(property);
+  } else if (property == "烹饪") {
+    OpenWindow("CookWindow");
+  } else if (property == "合成") {
+    OpenWindow("MedicineWindow");
+  } else if (property == "打造") {
+    OpenWindow("MakeWindow");
+  } else if (property == "斑驳的黑板") {
+    OpenWindow("GuaJiWindow");
+  } else if (property == "交易") {
+    bool found = false;
+    for (const auto& shop : GameMgr::RtData().Trades) {
+      if (shop.Name == obj.Name) {
+        found = true;
+        break;
+      }
+    }
+    if (!found) return;
+    // The shop is handed over by name: the trade window looks it up when it opens.
+    NotBuilt("trade window for " + obj.Name);
+  } else if (property == "床") {
+    MessageHelper::ShowConfirm(SleepQuestion, [level] { OnSleepConfirm(level); });
+  } else if (property == "采集") {
+    MessageHelper::ShowConfirm(GatherQuestion, [] { OpenWindow("GatherWindow"); });
+  } else if (property == "钓鱼") {
+    MessageHelper::ShowConfirm(FishQuestion, [] { OpenWindow("FishWindow"); });
+  }
+}
+
+void UseSceneObject::OnSleepConfirm(int /*level*/) {
+  WorldMgr::AddHour(SleepHours, true);
+  MessageHelper::ShowInfo("你睡了一觉，时间过了8个小时", 1.5f);
+  MessageHelper::ShowInfo("你的生命和体力都恢复了些……", 1.5f);
+  MyHelper::AddTp(SleepTp, false);
+  for (CompanionData* companion : CompanionMgr::GetEquipedCompanion()) {
+    NpcData& npc = companion->Npc;
+    npc.SetHp(npc.GetHp() + npc.MaxHp * 0.25f);
+    npc.SetMp(npc.GetMp() + npc.MaxMp * 0.25f);
+    for (const EquipmentBase& piece : NpcMgr::GetNpcEquipments(npc, true)) {
+      if (piece.Special != NeighbourSpecial) continue;
+      // A neighbour woken by the noise ends the night: later companions are not healed.
+      if (MyHelper::Rate(NeighbourChance) && NeighbourBattle()) return;
+    }
+  }
+}
+
+}  // namespace tolvarin
