@@ -25,11 +25,11 @@ GongFaBattleEffect Entry(int moment, BattleTargetType target, int num, const std
 TEST(GongFaDataRecord, FullRecordSurvivesWriteReadWrite) {
   GongFaData g;
   g.Id = 3;
-  g.Name = "九阳功";
+  g.Name = "烈阳功";
   g.Quality = ObjectQuality::EPIC;
   g.Type = YinYangType::Yang;
   g.Description = "至阳至刚";
-  g.Specials = {StringToString{"学会技能等级", "5"}, StringToString{"学会技能", "九阳掌"}};
+  g.Specials = {StringToString{"学会技能等级", "5"}, StringToString{"学会技能", "烈阳掌"}};
   g.NeedPoints = {100, 200};
   g.Battle = {Entry(1, BattleTargetType::Team, 2, "蓄力", {3, 5, 8})};
   g.Battle[0].MaxTimes = 4;

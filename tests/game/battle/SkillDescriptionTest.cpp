@@ -126,7 +126,7 @@ GongFaBattleEffect BattleEntry(int time, BattleTargetType target, int num, const
 GongFaData SampleArt() {
   GongFaData g;
   g.Id = 3;
-  g.Name = "九阳功";
+  g.Name = "烈阳功";
   g.Quality = ObjectQuality::EPIC;
   g.Add = {StringToFloatArray{"速度", {5, 7.5f, 10}}, StringToFloatArray{"暴伤", {0, 0.5f, 1}},
            StringToFloatArray{"防御", {-2, -1, 0}}};

@@ -239,7 +239,7 @@ TEST(NpcDataRecord, InnerArtLevelByTheArtsName) {
   NpcData n;
   n.GongFas = {GFSimple{99, 7}, GFSimple{12, 4}};  // 99 is no longer in the content
   EXPECT_EQ(n.GetGongFaLevel("南宫箭术"), 4);
-  EXPECT_EQ(n.GetGongFaLevel("九阳功"), 0);
+  EXPECT_EQ(n.GetGongFaLevel("烈阳功"), 0);
   n.GongFas.clear();
   EXPECT_EQ(n.GetGongFaLevel("南宫箭术"), 0);
 }

@@ -216,7 +216,7 @@ TEST(ItemRecord, BooksDescribeWhatTheyTeach) {
   };
   const Case cases[] = {
       {ItemSubType::SkillBook, "秘籍：太极拳", "记载着武功《太极拳》的书籍"},
-      {ItemSubType::GongFaBook, "秘籍：九阳功", "记载着功法《太极拳》的书籍"},
+      {ItemSubType::GongFaBook, "秘籍：烈阳功", "记载着功法《太极拳》的书籍"},
       {ItemSubType::CookBook, "食谱：红烧肉", "记载着『红烧肉』做法的食谱"},
       {ItemSubType::MedicineBook, "配方：金疮药", "记载着『金疮药』原料的配方"},
       {ItemSubType::MakeBook, "图纸：铁剑", "记载着『铁剑』工艺的图纸"},

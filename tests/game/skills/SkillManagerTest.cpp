@@ -41,7 +41,7 @@ constexpr int kAttack = 0;  // 普通攻击, never raised
 constexpr int kSword = 1;   // 太极剑: its own costs, four levels of 50
 constexpr int kPalm = 2;    // 裂风掌: costs 10, 20, 30 and no common list after them
 constexpr int kFist = 3;    // 破风拳: costs 10, 20, 30, then five common costs of 50
-constexpr int kArt = 1;     // 九阳功: six levels of 80, rewards at level 3 and at the maximum
+constexpr int kArt = 1;     // 烈阳功: six levels of 80, rewards at level 3 and at the maximum
 
 class SkillManagerTest : public ::testing::Test {
  protected:
@@ -59,13 +59,13 @@ class SkillManagerTest : public ::testing::Test {
     }
     GongFaData art;
     art.Id = kArt;
-    art.Name = "九阳功";
+    art.Name = "烈阳功";
     art.Quality = ObjectQuality::NORMAL;
     art.Add = {StringToFloatArray{"速度", {1, 2, 3, 4, 5, 6}}};
     art.Specials = {{"学会技能等级", "3"}, {"学会技能", "太极剑"}, {"学会技能", "裂风掌"}};
     GongFaData small;
     small.Id = 2;
-    small.Name = "小无相功";
+    small.Name = "无形功";
     small.Quality = ObjectQuality::GOOD;
     small.Add = {StringToFloatArray{"暴伤", {1, 2, 3}}};
     content.GongFas = {art, small};
@@ -97,8 +97,8 @@ TEST_F(SkillManagerTest, LookupsAndLevels) {
   EXPECT_EQ(SkillManager::GetSkillByName("太极剑")->Id, kSword);
   EXPECT_EQ(SkillManager::GetSkillById(99), nullptr);
   EXPECT_EQ(SkillManager::GetSkillByName("无名剑"), nullptr);
-  EXPECT_EQ(SkillManager::GetGFByName("小无相功")->Id, 2);
-  EXPECT_EQ(SkillManager::GetGFById(kArt)->Name, "九阳功");
+  EXPECT_EQ(SkillManager::GetGFByName("无形功")->Id, 2);
+  EXPECT_EQ(SkillManager::GetGFById(kArt)->Name, "烈阳功");
   EXPECT_EQ(SkillManager::GetGFById(99), nullptr);
   Learn(kSword, 3);
   EXPECT_EQ(SkillManager::GetSkillLevel(kSword, Player()), 3);
@@ -133,7 +133,7 @@ TEST_F(SkillManagerTest, LearningWithEquipIgnoresTheBarLimit) {
 }
 
 TEST_F(SkillManagerTest, LearningInnerArts) {
-  SkillManager::AddGF("九阳功", true, Player());
+  SkillManager::AddGF("烈阳功", true, Player());
   SkillManager::AddGF(2, false, Player());
   SkillManager::AddGF(kArt, true, Player());      // already known
   SkillManager::AddGF("无名功", true, Player());  // not in the content
@@ -355,10 +355,10 @@ TEST_F(SkillManagerTest, ScriptsReachTheManager) {
   const auto status = lua.RunString(R"(
     SkillManager.AddSkill("太极剑", true, true, GameMgr.Player)
     SkillManager.AddSkill("裂风掌", false, false)
-    SkillManager.AddGF("九阳功", false, GameMgr.Player)
+    SkillManager.AddGF("烈阳功", false, GameMgr.Player)
     assert(SkillManager.GetSkillByName("太极剑").Id == 1)
     assert(SkillManager.GetSkillById(42) == nil)
-    assert(SkillManager.GetGFById(1).Name == "九阳功")
+    assert(SkillManager.GetGFById(1).Name == "烈阳功")
     assert(SkillManager.GetSkillLevel(2, GameMgr.Player) == 0)
     assert(SkillManager.GetYinYangStr(2) == "阳")
   )",
