@@ -1,0 +1,81 @@
+// tolvarin-check: validates a content folder and prints one line per problem.
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "engine/io/Resources.h"
+#include "game/content/ContentChecker.h"
+
+#ifndef TOLVARIN_DEFAULT_CONTENT
+#define TOLVARIN_DEFAULT_CONTENT "content"
+#endif
+
+namespace {
+
+void Usage() {
+  std::fputs(
+      "usage: tolvarin-check [--stats] [--only GROUPS] [DIR]\n"
+      "  DIR          the content folder (default: the shipped content)\n"
+      "  --stats      also print the content counts against their minimums\n"
+      "  --only G,G   run only these checks: records, references, rules, required, counts\n"
+      "Prints one line per problem (file: record: field: what is wrong); exits 1 on any.\n",
+      stderr);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  bool stats = false;
+  unsigned groups = tolvarin::kAllCheckGroups;
+  std::string folder;
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view arg = argv[i];
+    if (arg == "--stats") {
+      stats = true;
+    } else if (arg == "--only" && i + 1 < argc) {
+      if (!tolvarin::ParseCheckGroups(argv[++i], groups)) {
+        Usage();
+        return 2;
+      }
+    } else if (arg == "--help" || arg == "-h") {
+      Usage();
+      return 0;
+    } else if (!arg.empty() && arg[0] != '-' && folder.empty()) {
+      folder = arg;
+    } else {
+      Usage();
+      return 2;
+    }
+  }
+  const std::filesystem::path dir =
+      folder.empty() ? engine::Resources::DefaultContentFolder("", TOLVARIN_DEFAULT_CONTENT)
+                     : std::filesystem::path(folder);
+  if (!std::filesystem::is_directory(dir)) {
+    std::fprintf(stderr, "tolvarin-check: %s is not a folder\n", dir.string().c_str());
+    return 2;
+  }
+  const tolvarin::CheckReport report = tolvarin::CheckContentFolder(dir, groups);
+  for (const tolvarin::ContentProblem& problem : report.Problems()) {
+    std::printf("%s\n", problem.Line().c_str());
+  }
+  if (stats) {
+    std::printf("-- counts --\n");
+    for (const tolvarin::ContentCount& c : report.Counts()) {
+      if (c.Minimum > 0) {
+        std::printf("%-44s %5d  (at least %d)%s\n", c.Label.c_str(), c.Value, c.Minimum,
+                    c.Met() ? "" : "  BELOW");
+      } else {
+        std::printf("%-44s %5d\n", c.Label.c_str(), c.Value);
+      }
+    }
+  }
+  const std::size_t n = report.Problems().size();
+  if (n != 0) {
+    std::fprintf(stderr, "tolvarin-check: %zu problem%s in %s\n", n, n == 1 ? "" : "s",
+                 dir.string().c_str());
+    return 1;
+  }
+  std::fprintf(stderr, "tolvarin-check: %s is fine\n", dir.string().c_str());
+  return 0;
+}
