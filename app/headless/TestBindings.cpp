@@ -22,6 +22,7 @@
 #include "game/ui/main/DayPeriod.h"
 #include "game/world/SceneObjectData.h"
 #include "game/world/UseSceneObject.h"
+#include "game/world/WorldMgr.h"
 
 namespace tolvarin::headless {
 namespace {
@@ -200,13 +201,9 @@ void RegisterTestBindings(engine::LuaState& lua, engine::App& app, engine::ui::I
       .Function("useobject",
                 [](const std::string& name) {
                   if (!GameMgr::Instance) throw std::runtime_error("useobject: no game runs");
-                  for (const SceneObjectData& obj : GameMgr::InData().SceneGrids) {
-                    if (obj.Name == name) {
-                      UseSceneObject::Use(obj);
-                      return;
-                    }
-                  }
-                  throw std::invalid_argument("useobject: no scene object named " + name);
+                  const SceneObjectData* obj = WorldMgr::GetInSceneObject(name);
+                  if (!obj) throw std::invalid_argument("useobject: no scene object named " + name);
+                  UseSceneObject::Use(*obj);
                 })
       .Function("advanceclock", [](double seconds) { engine::WallClock::Advance(seconds); });
 }

@@ -10,6 +10,7 @@
 #include "game/world/Mission.h"
 #include "game/world/MissionSave.h"
 #include "game/world/SceneData.h"
+#include "game/world/SceneObjectData.h"
 
 namespace tolvarin {
 
@@ -91,6 +92,14 @@ TimeData& WorldMgr::Time() {
 SceneData* WorldMgr::GetRtScene(const std::string& name) {
   for (SceneData& scene : GameMgr::RtData().Scenes) {
     if (scene.Name == name) return &scene;
+  }
+  return nullptr;
+}
+
+const SceneObjectData* WorldMgr::GetInSceneObject(const std::string& name) {
+  if (GameMgr::Instance == nullptr) return nullptr;
+  for (const SceneObjectData& obj : GameMgr::InData().SceneGrids) {
+    if (obj.Name == name) return &obj;
   }
   return nullptr;
 }

@@ -9,6 +9,8 @@
 
 namespace tolvarin {
 
+struct SceneObjectData;
+
 struct TimeData;
 struct SceneData;
 struct SceneGridData;
@@ -65,6 +67,8 @@ class WorldMgr : public Singleton<WorldMgr> {
   static SceneData* GetRtScene(const std::string& name);
   // The entry that stands for grid's own scene inside that scene's parent, or null.
   static SceneGridData* GetRtSceneParent(const SceneGridData& grid);
+  // The first scene object of the content with that name; null (no game, or no such object).
+  static const SceneObjectData* GetInSceneObject(const std::string& name);
   static void SetSceneContent(const std::string& sceneName, const std::string& contentName,
                               bool isShow);
 

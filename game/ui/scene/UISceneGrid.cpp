@@ -26,18 +26,11 @@ void Stretch(engine::Node& node) {
   node.X = node.Y = node.Width = node.Height = 0.0f;
 }
 
-const SceneObjectData* FindObject(const std::string& name) {
-  if (GameMgr::Instance == nullptr) return nullptr;
-  for (const SceneObjectData& obj : GameMgr::InData().SceneGrids) {
-    if (obj.Name == name) return &obj;
-  }
-  return nullptr;
-}
-
 int QualityOf(const SceneGridData& grid) {
   switch (grid.Type) {
     case SceneGridType::Object:
-      if (const SceneObjectData* obj = FindObject(grid.Name)) return static_cast<int>(obj->Quality);
+      if (const SceneObjectData* obj = WorldMgr::GetInSceneObject(grid.Name))
+        return static_cast<int>(obj->Quality);
       return -1;
     case SceneGridType::Npc:
       if (GameMgr::Instance == nullptr) return -1;

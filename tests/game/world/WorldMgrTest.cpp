@@ -1,3 +1,4 @@
+#include "game/world/SceneObjectData.h"
 #include "game/world/WorldMgr.h"
 
 #include <gtest/gtest.h>
@@ -227,6 +228,20 @@ TEST_F(SceneTest, ALoadedGameEntersItsSceneForFree) {
   EXPECT_FLOAT_EQ(Tp(), 50);
   EXPECT_EQ(sceneCount, 1);
   EXPECT_TRUE(MessageHelper::LogLines().empty()) << "no description, no log line";
+}
+
+TEST_F(SceneTest, SceneObjectsAreFoundByTheirFirstName) {
+  auto& objects = GameMgr::InData().SceneGrids;
+  objects.clear();
+  objects.resize(3);
+  objects[0].Name = "床";
+  objects[0].Id = 1;
+  objects[1].Name = "书架";
+  objects[2].Name = "床";
+  objects[2].Id = 2;
+  ASSERT_NE(WorldMgr::GetInSceneObject("床"), nullptr);
+  EXPECT_EQ(WorldMgr::GetInSceneObject("床")->Id, 1);
+  EXPECT_EQ(WorldMgr::GetInSceneObject("衣柜"), nullptr);
 }
 
 TEST_F(SceneTest, WalkingWithoutStaminaIsFree) {
