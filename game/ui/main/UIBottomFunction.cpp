@@ -19,6 +19,7 @@ bool WindowExists(const std::string& name) {
 
 }  // namespace
 
+// The log window is not among them: it is always in place and shows its lines by itself.
 const std::vector<UIBottomFunction::Entry>& UIBottomFunction::Entries() {
   static const std::vector<Entry> entries = {
       {"人物", "CharacterWindow"}, {"队伍", "CharacterGroupWindow"},
@@ -26,8 +27,7 @@ const std::vector<UIBottomFunction::Entry>& UIBottomFunction::Entries() {
       {"技能", "SkillWindow"},     {"功法", "GongFaWindow"},
       {"任务", "MissionWindow"},   {"日程", "ScheduleWindow"},
       {"地图", "MapWindow"},       {"手机", "PhoneWindow"},
-      {"消息", "MessageWindow"},   {"日志", "LogWindow"},
-      {"设置", "SettingWindow"},
+      {"消息", "MessageWindow"},   {"设置", "SettingWindow"},
   };
   return entries;
 }
