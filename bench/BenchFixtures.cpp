@@ -71,7 +71,8 @@ NpcData MakeCharacter(int id, int equipment, int items) {
   return npc;
 }
 
-std::filesystem::path ContentFolder() {
+std::filesystem::path ContentFolder(Content content = Content::Test) {
+  if (content == Content::Shipped) return std::filesystem::path(TOLVARIN_SHIPPED_CONTENT);
   return std::filesystem::path(TOLVARIN_TEST_FIXTURES) / "content";
 }
 
@@ -154,8 +155,9 @@ void DressPlayerForBattle() {
   player.GongFaEquiped = 900;
 }
 
-bool LoadContentOnce() {
+bool LoadContentOnce(Content content) {
   PrepareFolders();
+  engine::Resources::SetContentFolder(ContentFolder(content).string());
   engine::Random::Seed(1);
   engine::App app;
   RegisterGameScenes(app);
@@ -163,20 +165,24 @@ bool LoadContentOnce() {
   for (int frame = 0; frame < 16 && GameMgr::Instance && GameMgr::Instance->IsLoading(); ++frame) {
     app.Step(1.0f / 64.0f);
   }
-  return GameMgr::Instance && !GameMgr::Instance->IsLoading() &&
-         GameMgr::Instance->StartError().IsOk();
+  const bool ok = GameMgr::Instance && !GameMgr::Instance->IsLoading() &&
+                  GameMgr::Instance->StartError().IsOk();
+  // Running games of the other benchmarks use the test content.
+  engine::Resources::SetContentFolder(ContentFolder().string());
+  return ok;
 }
 
-const std::vector<std::string>& ContentTexts() {
-  static const std::vector<std::string> texts = [] {
-    std::vector<std::string> out;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(ContentFolder())) {
+const std::vector<std::string>& ContentTexts(Content content) {
+  static std::vector<std::string> cache[2];
+  std::vector<std::string>& texts = cache[content == Content::Shipped ? 1 : 0];
+  if (texts.empty()) {
+    for (const auto& entry :
+         std::filesystem::recursive_directory_iterator(ContentFolder(content))) {
       if (entry.path().extension() != ".json") continue;
       std::string text;
-      if (engine::Files::ReadText(entry.path().string(), text)) out.push_back(std::move(text));
+      if (engine::Files::ReadText(entry.path().string(), text)) texts.push_back(std::move(text));
     }
-    return out;
-  }();
+  }
   return texts;
 }
 

@@ -18,10 +18,13 @@ const GameData& LargeSave();
 // A character with a full backpack, skills and inner arts.
 const NpcData& RichCharacter();
 
-// Starts a main scene on the test content and steps it until the content is loaded.
-bool LoadContentOnce();
+// The small test content and the content the game ships with.
+enum class Content { Test, Shipped };
+
+// Starts a main scene on that content and steps it until the content is loaded.
+bool LoadContentOnce(Content content = Content::Test);
 // The data files of that content, as text.
-const std::vector<std::string>& ContentTexts();
+const std::vector<std::string>& ContentTexts(Content content = Content::Test);
 
 // A started game on the test content, alive while the object lives.
 class RunningGame {

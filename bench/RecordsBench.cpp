@@ -99,4 +99,24 @@ void BM_LoadContent_RawParseDump(benchmark::State& state) {
 }
 BENCHMARK(BM_LoadContent_RawParseDump)->Unit(benchmark::kMillisecond);
 
+// The same on the shipped content: the figure that matters for a player's start-up.
+void BM_LoadShippedContent(benchmark::State& state) {
+  for (auto _ : state) {
+    bool ok = tolvarin::bench::LoadContentOnce(tolvarin::bench::Content::Shipped);
+    if (!ok) state.SkipWithError("the shipped content did not load");
+  }
+}
+BENCHMARK(BM_LoadShippedContent)->Unit(benchmark::kMillisecond);
+
+void BM_LoadShippedContent_RawParseDump(benchmark::State& state) {
+  const auto& texts = tolvarin::bench::ContentTexts(tolvarin::bench::Content::Shipped);
+  for (auto _ : state) {
+    for (const std::string& text : texts) {
+      std::string again = nlohmann::json::parse(text).dump();
+      benchmark::DoNotOptimize(again);
+    }
+  }
+}
+BENCHMARK(BM_LoadShippedContent_RawParseDump)->Unit(benchmark::kMillisecond);
+
 }  // namespace
