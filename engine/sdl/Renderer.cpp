@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <set>
 #include <span>
 #include <vector>
@@ -106,6 +107,7 @@ void Renderer::Draw(const engine::Node& root, const engine::Node* overlay) {
   DrawTree(root, engine::ui::CanvasFrame(), 1.0f, std::nullopt);
   if (overlay) DrawTree(*overlay, engine::ui::CanvasFrame(), 1.0f, std::nullopt);
   SDL_RenderSetClipRect(target_, nullptr);
+  DropUndrawnEncoded();
 }
 
 void Renderer::DrawTree(const engine::Node& node, NodeFrame frame, float opacity,
@@ -235,7 +237,9 @@ SDL_Texture* Renderer::Picture(const std::string& path) {
   if (!texture) {
     // Once per process, not per renderer: every shot makes a renderer of its own.
     static std::set<std::string> reported;
-    if (reported.insert(path).second) engine::Log::Debug("picture not found, skipped: " + path);
+    if (reported.insert(path).second) {
+      engine::Log::Debug("picture not found or not decodable, skipped: " + path);
+    }
   } else {
     SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
   }
@@ -244,9 +248,54 @@ SDL_Texture* Renderer::Picture(const std::string& path) {
   return raw;
 }
 
+SDL_Texture* Renderer::EncodedPicture(const engine::ui::Image& image) {
+  const std::uint64_t key = image.EncodedKey();
+  auto it = encoded_.find(key);
+  if (it == encoded_.end()) {
+    it = encoded_.emplace(key, Decoded{}).first;
+    const std::shared_ptr<const std::string> bytes = image.Encoded();
+    // Only the two formats pictures come in: the bytes may come from a save, and no other
+    // decoder should be handed them.
+    const char* type = nullptr;
+    if (bytes && engine::ui::Image::LooksLikePicture(*bytes)) {
+      type = static_cast<unsigned char>((*bytes)[0]) == 0x89 ? "PNG" : "JPG";
+    }
+    std::string why = "neither PNG nor JPEG";
+    if (type && bytes->size() <= std::size_t(INT32_MAX)) {
+      SDL_RWops* rw = SDL_RWFromConstMem(bytes->data(), int(bytes->size()));
+      if (rw) it->second.Texture.reset(IMG_LoadTextureTyped_RW(target_, rw, 1, type));
+      why = SDL_GetError();
+    }
+    if (it->second.Texture) {
+      SDL_SetTextureBlendMode(it->second.Texture.get(), SDL_BLENDMODE_BLEND);
+    } else {
+      // Once per set of bytes for the process: every shot makes a renderer of its own.
+      static std::set<std::uint64_t> reported;
+      if (reported.insert(key).second) {
+        engine::Log::Debug("picture bytes of " + image.Name() +
+                           " cannot be decoded, skipped: " + why);
+      }
+    }
+  }
+  it->second.Drawn = true;
+  return it->second.Texture.get();
+}
+
+void Renderer::DropUndrawnEncoded() {
+  // Bytes set anew give a new key: what was not drawn this frame is let go, so replaced
+  // pictures do not pile up.
+  std::erase_if(encoded_, [](const auto& entry) { return !entry.second.Drawn; });
+  for (auto& [key, decoded] : encoded_)
+    decoded.Drawn = false;
+}
+
 void Renderer::DrawImage(const engine::ui::Image& image, const NodeFrame& frame, float opacity) {
-  if (image.Path.empty()) return;
-  SDL_Texture* texture = Picture(image.Path);
+  SDL_Texture* texture = nullptr;
+  if (image.HasEncoded()) {
+    texture = EncodedPicture(image);
+  } else if (!image.Path.empty()) {
+    texture = Picture(image.Path);
+  }
   if (!texture) return;
   int tw = 0;
   int th = 0;

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -29,8 +30,8 @@ namespace engine::sdl {
 // Draws node trees onto an SDL renderer (a window's or a software one). Trees are drawn in draw
 // order, depth first with later siblings on top; a second root drawn after the first sits above
 // it (the host's overlay). The canvas is fitted to the output size with letterboxing; opacity
-// multiplies down the tree and clipping widgets cut their subtrees. Pictures and glyphs are
-// loaded once and kept.
+// multiplies down the tree and clipping widgets cut their subtrees. Pictures by path and glyphs
+// are loaded once and kept; pictures from bytes are decoded once and kept while they are drawn.
 class Renderer {
  public:
   struct Gradient {
@@ -71,6 +72,8 @@ class Renderer {
 
   SDL_FRect PixelRect(const engine::ui::Rect& canvas) const;
   SDL_Texture* Picture(const std::string& path);
+  SDL_Texture* EncodedPicture(const engine::ui::Image& image);
+  void DropUndrawnEncoded();
   void SetClip(std::optional<SDL_Rect> clip);
 
   SDL_Renderer* target_;
@@ -80,6 +83,11 @@ class Renderer {
   BackgroundFn background_;
   std::optional<SDL_Rect> caret_;
   std::unordered_map<std::string, TexturePtr> pictures_;  // null: missing, already logged
+  struct Decoded {
+    TexturePtr Texture;  // null: not decodable, already logged
+    bool Drawn = false;  // drawn in the frame being drawn
+  };
+  std::unordered_map<std::uint64_t, Decoded> encoded_;  // by Image::EncodedKey
 };
 
 }  // namespace engine::sdl

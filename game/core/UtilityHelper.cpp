@@ -189,10 +189,14 @@ bool UtilityHelper::Base64ToImg(engine::ui::Image& imgComponent,
     engine::Log::Debug("UtilityHelper.Base64ToImg: not Base64 data for " + imgComponent.Name());
     return false;
   }
-  engine::Log::Debug("UtilityHelper.Base64ToImg: " + std::to_string(bytes.size()) + " bytes for " +
-                     imgComponent.Name() +
-                     " not shown: the image widget takes pictures by resource path only");
-  return false;
+  if (!engine::ui::Image::LooksLikePicture(bytes)) {
+    engine::Log::Debug("UtilityHelper.Base64ToImg: the data for " + imgComponent.Name() +
+                       " is neither a PNG nor a JPEG picture");
+    return false;
+  }
+  imgComponent.SetEncoded(std::move(bytes));
+  imgComponent.PreserveAspect = true;
+  return true;
 }
 
 bool UtilityHelper::IsOverUI() {

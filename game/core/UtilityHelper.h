@@ -128,8 +128,9 @@ class UtilityHelper {
   static std::string DecodeBase64(std::string_view code);
   // MD5 of the text's bytes, 32 lower-case hexadecimal digits.
   static std::string UserMd5(std::string_view str);
-  // Pictures from bytes are not drawn by the image widget yet: this decodes the data, logs and
-  // returns false, leaving the image as it was.
+  // Shows the PNG or JPEG picture the Base64 data holds on the image, centred and keeping its
+  // shape. Data that is not Base64, or holds no PNG or JPEG, leaves the image as it was and
+  // gives false.
   static bool Base64ToImg(engine::ui::Image& imgComponent, std::string_view recordBase64String);
 
   // Whether the pointer is over a node of the interface that takes hits (false while no input

@@ -1,6 +1,8 @@
 #include "game/ui/icons/IconView.h"
 
 #include <algorithm>
+#include <fstream>
+#include <string_view>
 #include <utility>
 
 #include "engine/base/Text.h"
@@ -27,6 +29,18 @@ void Stretch(engine::Node& node) {
   node.Y = 0.0f;
   node.Width = 0.0f;
   node.Height = 0.0f;
+}
+
+// Whether the content's picture exists and is a PNG or JPEG. Anything else would draw nothing
+// at all, so the painted tile stands in for it.
+bool PictureUsable(const std::string& path) {
+  if (path.empty()) return false;
+  const auto file = engine::Resources::FindFile(path, engine::Resources::PictureExtensions());
+  if (!file) return false;
+  std::ifstream in(*file, std::ios::binary);
+  char head[engine::ui::Image::PictureHeadSize] = {};
+  in.read(head, sizeof head);
+  return engine::ui::Image::LooksLikePicture(std::string_view(head, std::size_t(in.gcount())));
 }
 
 }  // namespace
@@ -79,7 +93,7 @@ bool IconView::ShowsPicture() const {
 }
 
 void IconView::Paint() {
-  const bool picture = !path_.empty() && engine::Resources::PictureExists(path_);
+  const bool picture = PictureUsable(path_);
   picture_->SetActive(picture);
   tile_->SetActive(!picture);
   picture_->Path = picture ? path_ : std::string();

@@ -17,9 +17,9 @@ struct EquipmentBase;
 struct ItemBase;
 
 // A picture of a named thing that fills its rectangle: the content's picture at `path` when
-// that resource exists, otherwise a painted tile (kind colour, frame in the quality colour,
-// the name's first characters; people get a round medallion with the surname). The same
-// name always gives the same picture. Set() may be called again on a recycled cell.
+// that resource exists and is a PNG or JPEG file, otherwise a painted tile (kind colour, frame in
+// the quality colour, the name's first characters; people get a round medallion with the surname).
+// The same name always gives the same picture. Set() may be called again on a recycled cell.
 //
 // Children: "Picture" (an Image), "Tile" (a Panel) holding "Initials" (a Label); only one of
 // Picture and Tile is active. The icon takes no pointer hits of its own, so the button or

@@ -58,6 +58,7 @@ bool ImageViewer::Show(const engine::Node& source) {
       shown->RaycastTarget = false;
     }
     shown->Path = image->Path;
+    shown->ShareEncoded(*image);
     shown->Uv = image->Uv;
     shown->Slices = image->Slices;
     shown->Tint = image->Tint;

@@ -13,6 +13,7 @@
 #include "engine/base/WallClock.h"
 #include "engine/json/Reflect.h"
 #include "engine/ui/Image.h"
+#include "game/core/Base64.h"
 #include "game/core/Md5.h"
 #include "game/core/UtilityHelper.h"
 #include "game/ui/Templates.h"
@@ -336,11 +337,38 @@ TEST(UtilityHelperTime, TextThatIsNoTimeStampGivesTheEpoch) {
             (engine::DateTime{1970, 1, 2, 0, 0, 0, 0}));
 }
 
-TEST(UtilityHelperImage, PicturesFromBytesAreRefusedAndLeaveTheImage) {
+TEST(UtilityHelperImage, PictureDataIsPutOnTheImageCentred) {
+  // A 1x1 PNG, and the start of a JPEG: only the header decides here, the renderer decodes.
+  const std::string png =
+      "iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAYAAAAfFcSJAAAADUlEQVR42mNkYPhfDwAChwGA60e6kgAAAABJRU5ErkJg"
+      "gg==";
+  const std::string jpegBytes("\xFF\xD8\xFF\xE0\x00\x10JFIF", 10);
+  for (const std::string& data : {png, UtilityHelper::EncodeBase64(jpegBytes)}) {
+    SCOPED_TRACE(data);
+    engine::ui::Image image("Photo", "Icons/AAADefault");
+    ASSERT_TRUE(UtilityHelper::Base64ToImg(image, data));
+    ASSERT_TRUE(image.HasEncoded());
+    std::string expected;
+    ASSERT_TRUE(Base64Decode(data, expected));
+    EXPECT_EQ(*image.Encoded(), expected);
+    EXPECT_TRUE(image.PreserveAspect);
+  }
+}
+
+TEST(UtilityHelperImage, DataThatIsNoPictureLeavesTheImageAsItWas) {
   engine::ui::Image image("Photo", "Icons/AAADefault");
-  EXPECT_FALSE(UtilityHelper::Base64ToImg(image, "iVBORw0KGgo="));
-  EXPECT_FALSE(UtilityHelper::Base64ToImg(image, "not base64"));
-  EXPECT_EQ(image.Path, "Icons/AAADefault");
+  ASSERT_TRUE(UtilityHelper::Base64ToImg(image, UtilityHelper::EncodeBase64("\x89PNG\r\n\x1a\n")));
+  const auto before = image.Encoded();
+  const auto key = image.EncodedKey();
+  image.PreserveAspect = false;
+  for (const char* bad : {"not base64", "iVBORw0KGgo", "", "Zm9vYmFy", "R0lGODlhAQABAAAAACw="}) {
+    SCOPED_TRACE(bad);
+    EXPECT_FALSE(UtilityHelper::Base64ToImg(image, bad));
+    EXPECT_EQ(image.Encoded(), before);
+    EXPECT_EQ(image.EncodedKey(), key);
+    EXPECT_FALSE(image.PreserveAspect);
+    EXPECT_EQ(image.Path, "Icons/AAADefault");
+  }
 }
 
 TEST(UtilityHelperPointer, NotOverTheInterfaceWithoutAnInput) {

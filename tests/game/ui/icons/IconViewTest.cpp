@@ -58,10 +58,15 @@ class IconContentTest : public ::testing::Test {
     engine::Resources::SetContentFolder(content_.Path());
   }
   void TearDown() override { engine::Resources::SetContentFolder(previous_); }
+  // A file that starts like a picture of the kind its extension names (JPEG for ".jpg").
   void Picture(const std::string& file) {
+    const bool jpeg = std::filesystem::path(file).extension() == ".jpg";
+    Write(file, jpeg ? std::string("\xFF\xD8\xFF\xE0", 4) : std::string("\x89PNG\r\n\x1a\n", 8));
+  }
+  void Write(const std::string& file, const std::string& bytes) {
     const std::filesystem::path path = content_.Path() / file;
     std::filesystem::create_directories(path.parent_path());
-    std::ofstream(path) << "picture";
+    std::ofstream(path, std::ios::binary) << bytes;
   }
 
   TempFolder content_;
@@ -290,6 +295,37 @@ TEST_F(IconContentTest, AJpegCountsAsAPicture) {
   Picture("Icons/Scenes/食堂.jpg");
   Holder h;
   h.icon->Set(IconKind::Scene, "食堂", -1, "Icons/Scenes/食堂");
+  EXPECT_TRUE(h.icon->ShowsPicture());
+}
+
+TEST_F(IconContentTest, AFileThatIsNoPictureIsPaintedOver) {
+  struct Case {
+    const char* File;
+    std::string Bytes;
+  };
+  const Case cases[] = {
+      {"Icons/Items/木剑.png", "not a picture"},
+      {"Icons/Items/木剑.png", ""},
+      {"Icons/Items/木剑.png", std::string("\x89PNG", 4)},  // cut short
+      {"Icons/Items/木剑.jpg", "GIF89a"},
+      {"Icons/Items/木剑", "plain text"},  // the name as given, without extension
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.File);
+    std::filesystem::remove_all(content_.Path() / "Icons");
+    Write(c.File, c.Bytes);
+    Holder h;
+    h.icon->Set(IconKind::Item, "木剑", 2, "Icons/Items/木剑");
+    EXPECT_FALSE(h.icon->ShowsPicture());
+    EXPECT_TRUE(h.icon->Tile().ActiveSelf());
+    EXPECT_TRUE(h.icon->Tile().Border);
+    EXPECT_EQ(h.icon->Letters().PlainText(), "木剑");
+    EXPECT_TRUE(h.icon->Picture().Path.empty());
+  }
+  // The picture mended in place is shown on the next Set.
+  Picture("Icons/Items/木剑.png");
+  Holder h;
+  h.icon->Set(IconKind::Item, "木剑", 2, "Icons/Items/木剑");
   EXPECT_TRUE(h.icon->ShowsPicture());
 }
 
