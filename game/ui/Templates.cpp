@@ -19,6 +19,10 @@ void Templates::Register(std::string path, Factory factory) {
   Registry().Set(std::move(path), std::move(factory));
 }
 
+void Templates::Keep(std::string path, Factory factory) {
+  if (!Has(path)) Register(std::move(path), std::move(factory));
+}
+
 bool Templates::Has(std::string_view path) {
   return Registry().Contains(std::string(path));
 }

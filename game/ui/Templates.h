@@ -17,6 +17,8 @@ class Templates {
   using Factory = std::function<std::unique_ptr<engine::Node>()>;
 
   static void Register(std::string path, Factory factory);
+  // Registers the factory unless the path already has one (the first registration stays).
+  static void Keep(std::string path, Factory factory);
   static bool Has(std::string_view path);
   static void Unregister(std::string_view path);
 

@@ -10,6 +10,7 @@
 #include "game/ui/main/UIBottomFunction.h"
 #include "game/ui/main/UITime.h"
 #include "game/ui/scene/UIScene.h"
+#include "game/ui/widgets/RunningPlayer.h"
 #include "game/ui/widgets/UIMoneyText.h"
 #include "game/ui/widgets/UITpText.h"
 
@@ -44,10 +45,31 @@ L& AddLine(engine::Node& parent, const char* name, float size) {
   return label;
 }
 
-// The party's first member is the player only once a game has been built.
-const NpcData* PlayerOrNull() {
-  if (GameMgr::Instance == nullptr || GameMgr::RtData().Companion.empty()) return nullptr;
-  return &GameMgr::Player();
+// A line beside the portrait, just above (above = true) or below the middle of the bar.
+engine::ui::Label& AddPlayerLine(engine::Node& bar, const char* name, float size, bool above) {
+  auto& line = AddLine(bar, name, size);
+  line.AnchorMinX = line.AnchorMaxX = 0.0f;
+  line.PivotX = 0.0f;
+  line.PivotY = above ? 0.0f : 1.0f;
+  line.X = 134.0f;
+  line.Y = above ? 0.0f : -2.0f;
+  line.Width = 420.0f;
+  return line;
+}
+
+// A read-out at the right of the bar, its right edge `right` in from the bar's.
+template <class L>
+L& AddReadout(engine::Node& bar, const char* name, const char* other, float right, float width,
+              engine::Color color) {
+  auto& readout = AddLine<L>(bar, name, Theme::BodySize);
+  readout.Other = other;
+  readout.AnchorMinX = readout.AnchorMaxX = 1.0f;
+  readout.PivotX = 1.0f;
+  readout.X = -right;
+  readout.Width = width;
+  readout.Horizontal = engine::ui::HAlign::Right;
+  readout.TextColor = color;
+  return readout;
 }
 
 }  // namespace
@@ -69,46 +91,14 @@ UIMain::UIMain() : BaseWindow(WndName) {
   portrait.Width = portrait.Height = 96.0f;
   portrait_ = &portrait;
 
-  auto& name = AddLine(top, "PlayerName", Theme::BodySize);
-  name.AnchorMinX = name.AnchorMaxX = 0.0f;
-  name.PivotX = 0.0f;
-  name.PivotY = 0.0f;
-  name.X = 134.0f;
-  name.Y = 0.0f;
-  name.Width = 420.0f;
-  playerName_ = &name;
-
-  auto& level = AddLine(top, "PlayerLevel", Theme::CaptionSize);
-  level.AnchorMinX = level.AnchorMaxX = 0.0f;
-  level.PivotX = 0.0f;
-  level.PivotY = 1.0f;
-  level.X = 134.0f;
-  level.Y = -2.0f;
-  level.Width = 420.0f;
-  level.TextColor = Theme::WithAlpha(Theme::Ink(), 0.65f);
-  playerLevel_ = &level;
+  playerName_ = &AddPlayerLine(top, "PlayerName", Theme::BodySize, true);
+  playerLevel_ = &AddPlayerLine(top, "PlayerLevel", Theme::CaptionSize, false);
+  playerLevel_->TextColor = Theme::WithAlpha(Theme::Ink(), 0.65f);
 
   clock_ = &top.Add<UITime>();
 
-  auto& tp = AddLine<UITpText>(top, "TpText", Theme::BodySize);
-  tp.Other = "体力 ";
-  tp.AnchorMinX = tp.AnchorMaxX = 1.0f;
-  tp.PivotX = 1.0f;
-  tp.X = -380.0f;
-  tp.Width = 300.0f;
-  tp.Horizontal = engine::ui::HAlign::Right;
-  tp.TextColor = Theme::Jade();
-  tp_ = &tp;
-
-  auto& money = AddLine<UIMoneyText>(top, "MoneyText", Theme::BodySize);
-  money.Other = "金钱 ";
-  money.AnchorMinX = money.AnchorMaxX = 1.0f;
-  money.PivotX = 1.0f;
-  money.X = -40.0f;
-  money.Width = 320.0f;
-  money.Horizontal = engine::ui::HAlign::Right;
-  money.TextColor = Theme::Gold();
-  money_ = &money;
+  tp_ = &AddReadout<UITpText>(top, "TpText", "体力 ", 380.0f, 300.0f, Theme::Jade());
+  money_ = &AddReadout<UIMoneyText>(top, "MoneyText", "金钱 ", 40.0f, 320.0f, Theme::Gold());
 
   // --- the scene in the middle ---
   auto& area = Add<engine::ui::Widget>("SceneArea");
@@ -168,7 +158,7 @@ void UIMain::UpdateReadouts() {
 }
 
 void UIMain::UpdatePlayer() {
-  const NpcData* player = PlayerOrNull();
+  const NpcData* player = RunningPlayer();
   const std::string key =
       player ? player->Name + "\n" + std::to_string(player->GetLevel()) : std::string();
   if (playerFilled_ && key == shownPlayer_) return;

@@ -8,17 +8,15 @@
 namespace tolvarin {
 
 void RegisterUiTemplates() {
-  if (!Templates::Has(PopupBackgroundTemplate)) {
-    Templates::Register(PopupBackgroundTemplate, [] {
-      auto cover = std::make_unique<engine::ui::Panel>("PopupBackground");
-      cover->AnchorMinX = cover->AnchorMinY = 0.0f;
-      cover->AnchorMaxX = cover->AnchorMaxY = 1.0f;
-      cover->Radius = 0.0f;
-      cover->Border = false;
-      cover->Shadow = false;
-      return cover;
-    });
-  }
+  Templates::Keep(PopupBackgroundTemplate, [] {
+    auto cover = std::make_unique<engine::ui::Panel>("PopupBackground");
+    cover->AnchorMinX = cover->AnchorMinY = 0.0f;
+    cover->AnchorMaxX = cover->AnchorMaxY = 1.0f;
+    cover->Radius = 0.0f;
+    cover->Border = false;
+    cover->Shadow = false;
+    return cover;
+  });
 }
 
 }  // namespace tolvarin

@@ -6,6 +6,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Panel.h"
 #include "game/ui/common/DialogLook.h"
+#include "game/ui/common/LabelRef.h"
 
 namespace tolvarin {
 
@@ -16,9 +17,7 @@ AlertWindow::AlertWindow() : BaseWindow(WndName) {
   text_ = DialogLook::AddBody(card, "Text").Ref();
   auto& row = DialogLook::AddButtonRow(card);
   DialogLook::AddButton(row, "Ok", OkText).AddListener([this] { Dismiss(); });
-  engine::ui::Button& close = AddCloseButton();
-  close.RemoveAllListeners();
-  close.AddListener([this] { Dismiss(); });
+  DialogLook::AddCloseButton(*this, [this] { Dismiss(); });
 }
 
 void AlertWindow::OnStarted() {
@@ -40,9 +39,7 @@ void AlertWindow::UIInit(std::string alert) {
 void AlertWindow::ShowNext() {
   if (waiting_.empty()) return;
   showing_ = true;
-  if (auto* label = dynamic_cast<engine::ui::Label*>(text_.Get())) {
-    label->SetText(std::move(waiting_.front()));
-  }
+  SetTextOf(text_, std::move(waiting_.front()));
   waiting_.pop_front();
   if (!isOpen() || IsClosing()) Open();
 }
@@ -61,8 +58,7 @@ void AlertWindow::OnClose() {
 }
 
 std::string AlertWindow::Text() const {
-  const auto* label = dynamic_cast<const engine::ui::Label*>(text_.Get());
-  return label ? label->Text() : std::string();
+  return TextOf(text_);
 }
 
 }  // namespace tolvarin

@@ -6,33 +6,17 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Panel.h"
-#include "engine/ui/Theme.h"
 #include "game/ui/common/DialogLook.h"
+#include "game/ui/common/LabelRef.h"
 
 namespace tolvarin {
-
-using engine::ui::Theme;
 
 CommonInput::CommonInput() : BaseWindow(TemplateName) {
   windowType = WindowType::Popup;
   auto& card = DialogLook::AddCard(*this, 1100.0f, 620.0f);
   panelTitle_ = DialogLook::AddTitle(card, "PanelTitle").Ref();
 
-  auto& title = card.Add<engine::ui::Label>("Title");
-  title.AnchorMinX = 0.0f;
-  title.AnchorMaxX = 1.0f;
-  title.AnchorMinY = title.AnchorMaxY = 0.5f;
-  title.Width = -2.0f * DialogLook::SidePadding;
-  title.Height = 150.0f;
-  title.Y = 90.0f;
-  title.FontSize = Theme::BodySize;
-  title.TextColor = Theme::Ink();
-  title.Horizontal = engine::ui::HAlign::Center;
-  title.Vertical = engine::ui::VAlign::Middle;
-  title.BestFit = true;
-  title.MaxFontSize = static_cast<int>(Theme::BodySize);
-  title.MinFontSize = static_cast<int>(Theme::CaptionSize);
-  title_ = title.Ref();
+  title_ = DialogLook::AddText(card, "Title", 150.0f, 90.0f, true).Ref();
 
   auto& field = card.Add<engine::ui::InputField>("Field");
   field.AnchorMinX = field.AnchorMaxX = 0.5f;
@@ -45,19 +29,15 @@ CommonInput::CommonInput() : BaseWindow(TemplateName) {
   auto& row = DialogLook::AddButtonRow(card);
   DialogLook::AddButton(row, "Cancel", CancelText).AddListener([this] { Cancel(); });
   DialogLook::AddButton(row, "Confirm", ConfirmText).AddListener([this] { Confirm(); });
-  engine::ui::Button& close = AddCloseButton();
-  close.RemoveAllListeners();
-  close.AddListener([this] { Cancel(); });
+  DialogLook::AddCloseButton(*this, [this] { Cancel(); });
 }
 
 void CommonInput::UIInit(std::string panelTitle, std::string initNum, std::string title,
                          ChangeAction oninputchange, ConfirmAction onconfirm) {
   onChange_ = std::move(oninputchange);
   onConfirm_ = std::move(onconfirm);
-  if (auto* label = dynamic_cast<engine::ui::Label*>(panelTitle_.Get())) {
-    label->SetText(std::move(panelTitle));
-  }
-  if (engine::ui::Label* label = TitleText()) label->SetText(std::move(title));
+  SetTextOf(panelTitle_, std::move(panelTitle));
+  SetTextOf(title_, std::move(title));
   if (engine::ui::InputField* field = Field()) {
     field->SetTextWithoutNotify(initNum);
     const engine::NodeRef self = Ref();
@@ -103,12 +83,11 @@ engine::ui::InputField* CommonInput::Field() const {
 }
 
 engine::ui::Label* CommonInput::TitleText() const {
-  return dynamic_cast<engine::ui::Label*>(title_.Get());
+  return LabelOf(title_);
 }
 
 std::string CommonInput::PanelTitle() const {
-  const auto* label = dynamic_cast<const engine::ui::Label*>(panelTitle_.Get());
-  return label ? label->Text() : std::string();
+  return TextOf(panelTitle_);
 }
 
 }  // namespace tolvarin

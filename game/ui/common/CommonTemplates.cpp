@@ -17,10 +17,7 @@ namespace {
 
 template <class T>
 void RegisterOnce(const std::string& name) {
-  const std::string path = "Prefabs/" + name;
-  if (!Templates::Has(path)) {
-    Templates::Register(path, [] { return std::make_unique<T>(); });
-  }
+  Templates::Keep("Prefabs/" + name, [] { return std::make_unique<T>(); });
 }
 
 }  // namespace

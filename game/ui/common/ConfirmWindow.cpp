@@ -3,18 +3,10 @@
 #include <utility>
 
 #include "engine/ui/Button.h"
-#include "engine/ui/Label.h"
 #include "game/ui/common/DialogLook.h"
+#include "game/ui/common/LabelRef.h"
 
 namespace tolvarin {
-namespace {
-
-engine::ui::Label* AsLabel(const engine::NodeRef& ref) {
-  return dynamic_cast<engine::ui::Label*>(ref.Get());
-}
-
-}  // namespace
-
 ConfirmWindow::ConfirmWindow() : BaseWindow(WndName) {
   windowType = WindowType::Popup;
   auto& card = DialogLook::AddCard(*this, 1100.0f, 560.0f);
@@ -23,9 +15,7 @@ ConfirmWindow::ConfirmWindow() : BaseWindow(WndName) {
   auto& row = DialogLook::AddButtonRow(card);
   DialogLook::AddButton(row, "Cancel", CancelText).AddListener([this] { Cancel(); });
   DialogLook::AddButton(row, "Confirm", ConfirmText).AddListener([this] { Confirm(); });
-  engine::ui::Button& close = AddCloseButton();
-  close.RemoveAllListeners();
-  close.AddListener([this] { Cancel(); });
+  DialogLook::AddCloseButton(*this, [this] { Cancel(); });
 }
 
 void ConfirmWindow::UIInit(std::string meg, Action confirmAction, Action cancelAction,
@@ -45,28 +35,32 @@ void ConfirmWindow::ShowNext() {
   OnCancel.clear();
   if (request.OnConfirm) OnConfirm.push_back(std::move(request.OnConfirm));
   if (request.OnCancel) OnCancel.push_back(std::move(request.OnCancel));
-  if (auto* label = AsLabel(title_)) label->SetText(std::move(request.Title));
-  if (auto* label = AsLabel(message_)) label->SetText(std::move(request.Message));
+  SetTextOf(title_, std::move(request.Title));
+  SetTextOf(message_, std::move(request.Message));
   // Shown by a caller that did not open the dialog, or while an answered one is closing.
   if (!isOpen() || IsClosing()) Open();
 }
 
 void ConfirmWindow::Confirm() {
+  Answer(true);
+}
+
+void ConfirmWindow::Cancel() {
+  Answer(false);
+}
+
+void ConfirmWindow::Answer(bool confirmed) {
   if (!asking_) return;
-  asking_ = false;
-  const std::vector<Action> actions = std::exchange(OnConfirm, {});
-  OnCancel.clear();
+  const std::vector<Action> actions = TakeAnswer(confirmed);
   Close();
   RunAll(actions);
 }
 
-void ConfirmWindow::Cancel() {
-  if (!asking_) return;
+std::vector<ConfirmWindow::Action> ConfirmWindow::TakeAnswer(bool confirmed) {
   asking_ = false;
-  const std::vector<Action> actions = std::exchange(OnCancel, {});
-  OnConfirm.clear();
-  Close();
-  RunAll(actions);
+  std::vector<Action> chosen = std::exchange(confirmed ? OnConfirm : OnCancel, {});
+  (confirmed ? OnCancel : OnConfirm).clear();
+  return chosen;
 }
 
 void ConfirmWindow::RunAll(const std::vector<Action>& actions) {
@@ -77,13 +71,8 @@ void ConfirmWindow::RunAll(const std::vector<Action>& actions) {
 
 void ConfirmWindow::OnClose() {
   BaseWindow::OnClose();
-  if (asking_) {
-    // Closed without an answer.
-    asking_ = false;
-    const std::vector<Action> actions = std::exchange(OnCancel, {});
-    OnConfirm.clear();
-    RunAll(actions);
-  }
+  // Closed without an answer.
+  if (asking_) RunAll(TakeAnswer(false));
   // A cancel action may have asked something new already; that one is showing now.
   if (asking_) return;
   OnConfirm.clear();
@@ -92,13 +81,11 @@ void ConfirmWindow::OnClose() {
 }
 
 std::string ConfirmWindow::Message() const {
-  const auto* label = AsLabel(message_);
-  return label ? label->Text() : std::string();
+  return TextOf(message_);
 }
 
 std::string ConfirmWindow::Title() const {
-  const auto* label = AsLabel(title_);
-  return label ? label->Text() : std::string();
+  return TextOf(title_);
 }
 
 }  // namespace tolvarin

@@ -59,6 +59,10 @@ class ConfirmWindow : public BaseWindow {
     Action OnCancel;
   };
   void ShowNext();
+  // The dialog starts closing, then the chosen actions run.
+  void Answer(bool confirmed);
+  // Ends the question: takes the chosen actions out and drops the others.
+  std::vector<Action> TakeAnswer(bool confirmed);
   static void RunAll(const std::vector<Action>& actions);
 
   std::deque<Request> waiting_;

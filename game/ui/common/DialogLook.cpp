@@ -9,6 +9,22 @@ namespace tolvarin {
 
 using engine::ui::Theme;
 
+namespace {
+
+// Centred ink text of `size` that shrinks down to the caption size to fit.
+void FitText(engine::ui::Label& label, float size, bool wrap) {
+  label.FontSize = size;
+  label.Horizontal = engine::ui::HAlign::Center;
+  label.Vertical = engine::ui::VAlign::Middle;
+  label.TextColor = Theme::Ink();
+  label.Wrap = wrap;
+  label.BestFit = true;
+  label.MaxFontSize = static_cast<int>(size);
+  label.MinFontSize = static_cast<int>(Theme::CaptionSize);
+}
+
+}  // namespace
+
 engine::ui::Panel& DialogLook::AddCard(engine::ui::Widget& dialog, float width, float height) {
   dialog.AnchorMinX = dialog.AnchorMaxX = 0.5f;
   dialog.AnchorMinY = dialog.AnchorMaxY = 0.5f;
@@ -32,14 +48,7 @@ engine::ui::Label& DialogLook::AddTitle(engine::ui::Widget& card, std::string na
   // Room for the close button in the corner on both sides, so the title stays centred.
   title.Width = -2.0f * (SidePadding + 120.0f);
   title.Height = TitleHeight;
-  title.FontSize = Theme::TitleSize;
-  title.Horizontal = engine::ui::HAlign::Center;
-  title.Vertical = engine::ui::VAlign::Middle;
-  title.TextColor = Theme::Ink();
-  title.Wrap = false;
-  title.BestFit = true;
-  title.MaxFontSize = static_cast<int>(Theme::TitleSize);
-  title.MinFontSize = static_cast<int>(Theme::CaptionSize);
+  FitText(title, Theme::TitleSize, false);
   return title;
 }
 
@@ -52,15 +61,35 @@ engine::ui::Label& DialogLook::AddBody(engine::ui::Widget& card, std::string nam
   body.Width = -2.0f * SidePadding;
   body.Height = -(top + bottom);
   body.Y = (bottom - top) * 0.5f;
-  body.FontSize = Theme::BodySize;
-  body.Horizontal = engine::ui::HAlign::Center;
-  body.Vertical = engine::ui::VAlign::Middle;
-  body.TextColor = Theme::Ink();
-  body.Wrap = true;
-  body.BestFit = true;
-  body.MaxFontSize = static_cast<int>(Theme::BodySize);
-  body.MinFontSize = static_cast<int>(Theme::CaptionSize);
+  FitText(body, Theme::BodySize, true);
   return body;
+}
+
+engine::ui::Label& DialogLook::AddText(engine::ui::Widget& card, std::string name, float height,
+                                       float y, bool wrap) {
+  auto& text = card.Add<engine::ui::Label>(std::move(name));
+  text.AnchorMinX = 0.0f;
+  text.AnchorMaxX = 1.0f;
+  text.AnchorMinY = text.AnchorMaxY = 0.5f;
+  text.Width = -2.0f * SidePadding;
+  text.Height = height;
+  text.Y = y;
+  FitText(text, Theme::BodySize, wrap);
+  return text;
+}
+
+engine::ui::Label& DialogLook::AddLine(engine::ui::Widget& parent, std::string name, float size,
+                                       float width, float height, float y) {
+  auto& line = parent.Add<engine::ui::Label>(std::move(name));
+  line.Width = width;
+  line.Height = height;
+  line.Y = y;
+  line.FontSize = size;
+  line.TextColor = Theme::Ink();
+  line.Horizontal = engine::ui::HAlign::Center;
+  line.Vertical = engine::ui::VAlign::Middle;
+  line.Wrap = false;
+  return line;
 }
 
 engine::ui::HorizontalLayout& DialogLook::AddButtonRow(engine::ui::Widget& card) {
@@ -87,6 +116,13 @@ engine::ui::Button& DialogLook::AddButton(engine::ui::HorizontalLayout& row, std
     label->TextColor = Theme::Ink();
   }
   return button;
+}
+
+engine::ui::Button& DialogLook::AddCloseButton(BaseWindow& window, std::function<void()> action) {
+  engine::ui::Button& close = window.AddCloseButton();
+  close.RemoveAllListeners();
+  close.AddListener(std::move(action));
+  return close;
 }
 
 }  // namespace tolvarin

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "engine/ui/Button.h"
@@ -7,12 +8,13 @@
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/Widget.h"
+#include "game/ui/BaseWindow.h"
 
 namespace tolvarin {
 
 // The one shape of the common dialogs: a paper card centred on the canvas, its title at the
-// top, wrapped body text in the middle and a row of buttons along the bottom. Sizes are in
-// canvas units and every colour comes from the theme.
+// top, wrapped body text in the middle and a row of buttons along the bottom. The list windows
+// use the same card. Sizes are in canvas units and every colour comes from the theme.
 struct DialogLook {
   static constexpr float TitleTop = 36.0f;
   static constexpr float TitleHeight = 80.0f;
@@ -28,10 +30,19 @@ struct DialogLook {
   static engine::ui::Label& AddTitle(engine::ui::Widget& card, std::string name);
   // Centred, wrapped text filling the card between the title and the button row.
   static engine::ui::Label& AddBody(engine::ui::Widget& card, std::string name);
+  // Centred text across the card between the side paddings, `height` tall with its middle `y`
+  // above the card's; a long text shrinks down to the caption size.
+  static engine::ui::Label& AddText(engine::ui::Widget& card, std::string name, float height,
+                                    float y, bool wrap);
+  // One line of centred ink text, width x height with its middle `y` above the parent's.
+  static engine::ui::Label& AddLine(engine::ui::Widget& parent, std::string name, float size,
+                                    float width, float height, float y);
   // The centred button row at the bottom of the card.
   static engine::ui::HorizontalLayout& AddButtonRow(engine::ui::Widget& card);
   static engine::ui::Button& AddButton(engine::ui::HorizontalLayout& row, std::string name,
                                        std::string text);
+  // The window's 关闭 button, doing `action` instead of a plain close.
+  static engine::ui::Button& AddCloseButton(BaseWindow& window, std::function<void()> action);
 };
 
 }  // namespace tolvarin

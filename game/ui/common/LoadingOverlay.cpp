@@ -7,6 +7,8 @@
 #include "engine/ui/Bar.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Theme.h"
+#include "game/ui/common/DialogLook.h"
+#include "game/ui/common/LabelRef.h"
 
 namespace tolvarin {
 
@@ -20,15 +22,8 @@ LoadingOverlay::LoadingOverlay() : Panel(TemplateName) {
   Border = false;
   Shadow = false;
 
-  auto& name = Add<engine::ui::Label>("GameName", "Tolvarin");
-  name.Width = 1400.0f;
-  name.Height = 120.0f;
-  name.Y = 190.0f;
-  name.FontSize = Theme::TitleSize * 1.6f;
-  name.TextColor = Theme::Ink();
-  name.Horizontal = engine::ui::HAlign::Center;
-  name.Vertical = engine::ui::VAlign::Middle;
-  name.Wrap = false;
+  DialogLook::AddLine(*this, "GameName", Theme::TitleSize * 1.6f, 1400.0f, 120.0f, 190.0f)
+      .SetText("Tolvarin");
 
   auto& rule = Add<engine::ui::Panel>("Rule");
   rule.Width = 240.0f;
@@ -39,15 +34,8 @@ LoadingOverlay::LoadingOverlay() : Panel(TemplateName) {
   rule.Border = false;
   rule.Shadow = false;
 
-  auto& text = Add<engine::ui::Label>("Text", DefaultText);
-  text.Width = 1400.0f;
-  text.Height = 80.0f;
-  text.Y = 40.0f;
-  text.FontSize = Theme::BodySize;
-  text.TextColor = Theme::Ink();
-  text.Horizontal = engine::ui::HAlign::Center;
-  text.Vertical = engine::ui::VAlign::Middle;
-  text.Wrap = false;
+  auto& text = DialogLook::AddLine(*this, "Text", Theme::BodySize, 1400.0f, 80.0f, 40.0f);
+  text.SetText(DefaultText);
   text_ = text.Ref();
 
   auto& bar = Add<engine::ui::Bar>("Bar");
@@ -65,12 +53,11 @@ void LoadingOverlay::SetProgress(float progress) {
 }
 
 void LoadingOverlay::SetText(std::string text) {
-  if (auto* label = dynamic_cast<engine::ui::Label*>(text_.Get())) label->SetText(std::move(text));
+  SetTextOf(text_, std::move(text));
 }
 
 std::string LoadingOverlay::Text() const {
-  const auto* label = dynamic_cast<const engine::ui::Label*>(text_.Get());
-  return label ? label->Text() : std::string();
+  return TextOf(text_);
 }
 
 }  // namespace tolvarin

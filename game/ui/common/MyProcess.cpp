@@ -11,16 +11,13 @@
 #include "engine/ui/Panel.h"
 #include "engine/ui/Theme.h"
 #include "game/ui/common/DialogLook.h"
+#include "game/ui/common/LabelRef.h"
 
 namespace tolvarin {
 
 using engine::ui::Theme;
 
 namespace {
-
-engine::ui::Label* AsLabel(const engine::NodeRef& ref) {
-  return dynamic_cast<engine::ui::Label*>(ref.Get());
-}
 
 // The fishing float bobbing on the water line above the bar.
 void AddFishAnim(engine::ui::Widget& anims) {
@@ -60,22 +57,7 @@ MyProcess::MyProcess() : BaseWindow(WndName) {
   AddFishAnim(anims);
   anims_ = anims.Ref();
 
-  auto& tip = card.Add<engine::ui::Label>("Tip");
-  tip.AnchorMinX = 0.0f;
-  tip.AnchorMaxX = 1.0f;
-  tip.AnchorMinY = tip.AnchorMaxY = 0.5f;
-  tip.Width = -2.0f * DialogLook::SidePadding;
-  tip.Height = 64.0f;
-  tip.Y = 36.0f;
-  tip.FontSize = Theme::BodySize;
-  tip.TextColor = Theme::Ink();
-  tip.Horizontal = engine::ui::HAlign::Center;
-  tip.Vertical = engine::ui::VAlign::Middle;
-  tip.Wrap = false;
-  tip.BestFit = true;
-  tip.MaxFontSize = static_cast<int>(Theme::BodySize);
-  tip.MinFontSize = static_cast<int>(Theme::CaptionSize);
-  tip_ = tip.Ref();
+  tip_ = DialogLook::AddText(card, "Tip", 64.0f, 36.0f, false).Ref();
 
   auto& bar = card.Add<engine::ui::Bar>("Bar");
   bar.AnchorMinX = bar.AnchorMaxX = 0.5f;
@@ -86,17 +68,7 @@ MyProcess::MyProcess() : BaseWindow(WndName) {
   bar.BackColor = Theme::PaperDeep();
   bar_ = bar.Ref();
 
-  auto& percent = card.Add<engine::ui::Label>("Percent");
-  percent.AnchorMinX = percent.AnchorMaxX = 0.5f;
-  percent.Width = 300.0f;
-  percent.Height = 48.0f;
-  percent.Y = -100.0f;
-  percent.FontSize = Theme::CaptionSize;
-  percent.TextColor = Theme::Ink();
-  percent.Horizontal = engine::ui::HAlign::Center;
-  percent.Vertical = engine::ui::VAlign::Middle;
-  percent.Wrap = false;
-  percent_ = percent.Ref();
+  percent_ = DialogLook::AddLine(card, "Percent", Theme::CaptionSize, 300.0f, 48.0f, -100.0f).Ref();
 }
 
 void MyProcess::UIInit(std::string str, float time, Action ac, std::string anim) {
@@ -114,7 +86,7 @@ void MyProcess::StartNext() {
   finish_ = std::move(request.Finish);
   // The frame it starts in adds nothing, so the bar is seen at 0% first.
   startFrame_ = GetApp() ? GetApp()->FrameCount() : -1;
-  if (auto* label = AsLabel(tip_)) label->SetText(std::move(request.Tip));
+  SetTextOf(tip_, std::move(request.Tip));
   ShowAnim(request.Anim);
   ShowProgress();
   if (!isOpen() || IsClosing()) Open();
@@ -142,9 +114,7 @@ void MyProcess::ShowAnim(const std::string& anim) {
 void MyProcess::ShowProgress() {
   const float fraction = time_ > 0.0f ? std::min(value_ / time_, 1.0f) : 1.0f;
   if (auto* bar = dynamic_cast<engine::ui::Bar*>(bar_.Get())) bar->SetValue(fraction);
-  if (auto* label = AsLabel(percent_)) {
-    label->SetText(std::to_string(std::lround(fraction * 100.0f)) + "%");
-  }
+  SetTextOf(percent_, std::to_string(std::lround(fraction * 100.0f)) + "%");
 }
 
 void MyProcess::OnUpdate(float dt) {
@@ -173,13 +143,11 @@ void MyProcess::OnClose() {
 }
 
 std::string MyProcess::Tip() const {
-  const auto* label = AsLabel(tip_);
-  return label ? label->Text() : std::string();
+  return TextOf(tip_);
 }
 
 std::string MyProcess::PercentText() const {
-  const auto* label = AsLabel(percent_);
-  return label ? label->Text() : std::string();
+  return TextOf(percent_);
 }
 
 std::string MyProcess::ShownAnim() const {

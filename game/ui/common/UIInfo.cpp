@@ -8,6 +8,7 @@
 #include "engine/ui/Panel.h"
 #include "engine/ui/Theme.h"
 #include "game/core/EventManager.h"
+#include "game/ui/common/LabelRef.h"
 
 namespace tolvarin {
 
@@ -40,7 +41,7 @@ void UIInfo::Show(std::string text, float showTime) {
   engine::Tweens::KillAll(*this);
   showTime_ = showTime;
   if (Parent()) SetSiblingIndex(static_cast<int>(Parent()->ChildCount()) - 1);
-  if (auto* label = dynamic_cast<engine::ui::Label*>(label_.Get())) label->SetText(std::move(text));
+  SetTextOf(label_, std::move(text));
   FitToText();
   SetActive(true);
   ScaleX = ScaleY = SmallScale;
@@ -65,8 +66,7 @@ void UIInfo::Hide() {
 }
 
 std::string UIInfo::Text() const {
-  const auto* label = dynamic_cast<const engine::ui::Label*>(label_.Get());
-  return label ? label->Text() : std::string();
+  return TextOf(label_);
 }
 
 void UIInfo::OnUpdate(float /*dt*/) {
@@ -74,7 +74,7 @@ void UIInfo::OnUpdate(float /*dt*/) {
 }
 
 void UIInfo::FitToText() {
-  auto* label = dynamic_cast<engine::ui::Label*>(label_.Get());
+  engine::ui::Label* label = LabelOf(label_);
   if (!label) return;
   // The renderer may install the metrics of its real font at any time.
   const engine::ui::FontMetrics* metrics = &engine::ui::Label::DefaultMetrics();

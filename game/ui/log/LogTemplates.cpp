@@ -9,19 +9,14 @@
 #include "game/ui/log/MessageWindow.h"
 
 namespace tolvarin {
-namespace {
-
-void Keep(const std::string& path, Templates::Factory factory) {
-  if (!Templates::Has(path)) Templates::Register(path, std::move(factory));
-}
-
-}  // namespace
+namespace {}  // namespace
 
 void RegisterLogTemplates() {
-  Keep(std::string("Prefabs/") + LogWindow::WndName, [] { return std::make_unique<LogWindow>(); });
-  Keep(std::string("Prefabs/") + MessageWindow::WndName,
-       [] { return std::make_unique<MessageWindow>(); });
-  Keep(MessageGridTemplate, [] { return std::make_unique<MessageGrid>(); });
+  Templates::Keep(std::string("Prefabs/") + LogWindow::WndName,
+                  [] { return std::make_unique<LogWindow>(); });
+  Templates::Keep(std::string("Prefabs/") + MessageWindow::WndName,
+                  [] { return std::make_unique<MessageWindow>(); });
+  Templates::Keep(MessageGridTemplate, [] { return std::make_unique<MessageGrid>(); });
 }
 
 }  // namespace tolvarin

@@ -6,6 +6,7 @@
 #include "engine/ui/Theme.h"
 #include "game/core/GameMgr.h"
 #include "game/ui/Templates.h"
+#include "game/ui/common/DialogLook.h"
 #include "game/ui/log/MessageGrid.h"
 
 namespace tolvarin {
@@ -21,11 +22,7 @@ constexpr float kSpacing = 20.0f;
 
 MessageWindow::MessageWindow() : BaseWindow(WndName) {
   windowType = WindowType::Normal;
-  Width = kWidth;
-  Height = kHeight;
-  auto& card = Add<engine::ui::Panel>("Card");
-  card.AnchorMinX = card.AnchorMinY = 0.0f;
-  card.AnchorMaxX = card.AnchorMaxY = 1.0f;
+  auto& card = DialogLook::AddCard(*this, kWidth, kHeight);
 
   auto& title = card.Add<engine::ui::Label>("Title", "短信");
   title.AnchorMinX = 0.0f;

@@ -8,9 +8,7 @@
 namespace tolvarin {
 
 void RegisterMainTemplates() {
-  if (!Templates::Has(UIMain::TemplatePath)) {
-    Templates::Register(UIMain::TemplatePath, [] { return std::make_unique<UIMain>(); });
-  }
+  Templates::Keep(UIMain::TemplatePath, [] { return std::make_unique<UIMain>(); });
 }
 
 }  // namespace tolvarin

@@ -22,6 +22,27 @@ constexpr float kHeaderHeight = 170.0f;
 constexpr float kGap = 20.0f;
 constexpr float kTextAfterBack = 220.0f;
 constexpr float kTextAlone = 40.0f;
+constexpr float kTextRight = 40.0f;
+
+// A line of the header, `inset` in from its top (top = true) or bottom edge; it starts after the
+// back button.
+engine::ui::Label& AddHeaderLine(engine::Node& header, const char* name, bool top, float inset,
+                                 float height, float size) {
+  auto& line = header.Add<engine::ui::Label>(name);
+  line.AnchorMinX = 0.0f;
+  line.AnchorMaxX = 1.0f;
+  line.AnchorMinY = line.AnchorMaxY = top ? 1.0f : 0.0f;
+  line.PivotX = 0.0f;
+  line.PivotY = top ? 1.0f : 0.0f;
+  line.X = kTextAfterBack;
+  line.Y = top ? -inset : inset;
+  line.Width = -(kTextAfterBack + kTextRight);
+  line.Height = height;
+  line.FontSize = size;
+  line.Wrap = false;
+  line.Vertical = engine::ui::VAlign::Middle;
+  return line;
+}
 
 }  // namespace
 
@@ -55,38 +76,15 @@ UIScene::UIScene() : Widget("UIScene") {
   back.SetActive(false);
   back_ = &back;
 
-  auto& name = header.Add<engine::ui::Label>("SceneName");
-  name.AnchorMinX = 0.0f;
-  name.AnchorMaxX = 1.0f;
-  name.AnchorMinY = name.AnchorMaxY = 1.0f;
-  name.PivotX = 0.0f;
-  name.PivotY = 1.0f;
-  name.X = 220.0f;
-  name.Y = -18.0f;
-  name.Width = -260.0f;
-  name.Height = Theme::TitleSize * Theme::LineHeight;
-  name.FontSize = Theme::TitleSize;
-  name.Wrap = false;
-  name.Vertical = engine::ui::VAlign::Middle;
-  name_ = &name;
+  name_ = &AddHeaderLine(header, "SceneName", true, 18.0f, Theme::TitleSize * Theme::LineHeight,
+                         Theme::TitleSize);
 
-  auto& description = header.Add<engine::ui::Label>("SceneDescription");
-  description.AnchorMinX = 0.0f;
-  description.AnchorMaxX = 1.0f;
-  description.AnchorMinY = description.AnchorMaxY = 0.0f;
-  description.PivotX = 0.0f;
-  description.PivotY = 0.0f;
-  description.X = 220.0f;
-  description.Y = 16.0f;
-  description.Width = -260.0f;
-  description.Height = Theme::BodySize * Theme::LineHeight;
-  description.FontSize = Theme::BodySize * 0.9f;
-  description.Wrap = false;
+  auto& description = AddHeaderLine(header, "SceneDescription", false, 16.0f,
+                                    Theme::BodySize * Theme::LineHeight, Theme::BodySize * 0.9f);
   // A long description shrinks to stay on its line inside the header.
   description.BestFit = true;
   description.MaxFontSize = static_cast<int>(Theme::BodySize * 0.9f);
   description.MinFontSize = 18;
-  description.Vertical = engine::ui::VAlign::Middle;
   description.TextColor = Theme::WithAlpha(Theme::Ink(), 0.72f);
   description_ = &description;
 
@@ -174,7 +172,7 @@ void UIScene::UpdateUI() {
   // The texts start where the back button would be when there is none.
   const float textX = canGoBack ? kTextAfterBack : kTextAlone;
   name_->X = description_->X = textX;
-  name_->Width = description_->Width = -(textX + 40.0f);
+  name_->Width = description_->Width = -(textX + kTextRight);
   scroll_->ScrollToTop();
 }
 

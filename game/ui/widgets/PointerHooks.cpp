@@ -1,6 +1,9 @@
 #include "game/ui/widgets/PointerHooks.h"
 
+#include <string>
 #include <utility>
+
+#include "engine/base/Log.h"
 
 namespace tolvarin {
 
@@ -19,9 +22,13 @@ void ChainPointerHook(PointerHook& slot, engine::NodeRef owner, PointerHook hook
   };
 }
 
-engine::ui::Widget* PointerTarget(engine::Node* element) {
-  auto* widget = dynamic_cast<engine::ui::Widget*>(element);
-  if (widget) widget->RaycastTarget = true;
+engine::ui::Widget* PointerTarget(const engine::Node& behaviour, std::string_view who) {
+  auto* widget = dynamic_cast<engine::ui::Widget*>(behaviour.Parent());
+  if (!widget) {
+    engine::Log::Debug(std::string(who) + ": not under a widget");
+    return nullptr;
+  }
+  widget->RaycastTarget = true;
   return widget;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string_view>
 
 #include "engine/app/NodeRef.h"
 #include "engine/ui/PointerEvent.h"
@@ -14,9 +15,9 @@ using PointerHook = std::function<void(const engine::ui::PointerEvent&)>;
 // widget's events. The hook runs only while `owner` (the behaviour) exists.
 void ChainPointerHook(PointerHook& slot, engine::NodeRef owner, PointerHook hook);
 
-// The widget a behaviour placed under `element` listens to: the element itself, made to take
-// pointer hits (a button already does; a picture or a plain widget is made a hit target, which
-// draws nothing extra). Null when the element is not a widget.
-engine::ui::Widget* PointerTarget(engine::Node* element);
+// The widget a behaviour listens to: its parent, made to take pointer hits (a button already
+// does; a picture or a plain widget is made a hit target, which draws nothing extra). Null, with
+// a developer line naming `who`, when the parent is not a widget.
+engine::ui::Widget* PointerTarget(const engine::Node& behaviour, std::string_view who);
 
 }  // namespace tolvarin

@@ -10,11 +10,8 @@
 namespace tolvarin {
 
 void SimpleImageViewer::OnCreated() {
-  engine::ui::Widget* element = PointerTarget(Parent());
-  if (!element) {
-    engine::Log::Debug("SimpleImageViewer: not under a widget");
-    return;
-  }
+  engine::ui::Widget* element = PointerTarget(*this, "SimpleImageViewer");
+  if (!element) return;
   const engine::NodeRef self = Ref();
   ChainPointerHook(element->Handlers.Click, self, [self](const engine::ui::PointerEvent&) {
     if (auto* viewer = dynamic_cast<SimpleImageViewer*>(self.Get())) viewer->Open();

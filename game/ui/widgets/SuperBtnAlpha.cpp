@@ -1,17 +1,13 @@
 #include "game/ui/widgets/SuperBtnAlpha.h"
 
-#include "engine/base/Log.h"
 #include "game/core/UtilityHelper.h"
 #include "game/ui/widgets/PointerHooks.h"
 
 namespace tolvarin {
 
 void SuperBtnAlpha::OnCreated() {
-  engine::ui::Widget* element = PointerTarget(Parent());
-  if (!element) {
-    engine::Log::Debug("SuperBtnAlpha: not under a widget");
-    return;
-  }
+  engine::ui::Widget* element = PointerTarget(*this, "SuperBtnAlpha");
+  if (!element) return;
   const engine::NodeRef self = Ref();
   auto on = [self](float SuperBtnAlpha::*alpha, bool fade) {
     return [self, alpha, fade](const engine::ui::PointerEvent&) {

@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "engine/app/App.h"
-#include "engine/base/Log.h"
 #include "engine/ui/Widget.h"
 #include "game/ui/widgets/AudioMgr.h"
 #include "game/ui/widgets/PointerHooks.h"
@@ -25,11 +24,8 @@ engine::ui::Widget* SuperButton::Element() const {
 }
 
 void SuperButton::OnCreated() {
-  engine::ui::Widget* element = PointerTarget(Parent());
-  if (!element) {
-    engine::Log::Debug("SuperButton: not under a widget");
-    return;
-  }
+  engine::ui::Widget* element = PointerTarget(*this, "SuperButton");
+  if (!element) return;
   const engine::NodeRef self = Ref();
   auto call = [self](void (SuperButton::*method)()) {
     return [self, method](const engine::ui::PointerEvent&) {

@@ -7,6 +7,7 @@
 #include "engine/ui/Panel.h"
 #include "engine/ui/Theme.h"
 #include "game/ui/Templates.h"
+#include "game/ui/common/DialogLook.h"
 
 namespace tolvarin {
 namespace {
@@ -20,11 +21,7 @@ constexpr float kPadding = 48.0f;
 
 TalkCommonPanel::TalkCommonPanel() : BaseWindow(WndName) {
   windowType = WindowType::Normal;
-  Width = kWidth;
-  Height = kPadding * 2;
-  auto& card = Add<engine::ui::Panel>("Card");
-  card.AnchorMinX = card.AnchorMinY = 0.0f;
-  card.AnchorMaxX = card.AnchorMaxY = 1.0f;
+  auto& card = DialogLook::AddCard(*this, kWidth, kPadding * 2);
   options_ = &card.Add<engine::ui::VerticalLayout>("Options");
   options_->AnchorMinX = options_->AnchorMinY = 0.0f;
   options_->AnchorMaxX = options_->AnchorMaxY = 1.0f;

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <utility>
 
-#include "game/ui/widgets/RunningPlayer.h"
+#include "game/characters/NpcData.h"
 
 namespace tolvarin {
 namespace {
@@ -17,22 +17,10 @@ std::string WholeNumber(float value) {
 }  // namespace
 
 UIMoneyText::UIMoneyText(std::string name, std::string other)
-    : Label(std::move(name)), Other(std::move(other)) {}
+    : PlayerReadout(std::move(name), std::move(other), EventCode::EVENT_MONEY) {}
 
-void UIMoneyText::Refresh() {
-  const NpcData* player = RunningPlayer();
-  SetText(player ? Other + WholeNumber(player->GetMoney()) : Other);
-}
-
-void UIMoneyText::OnStarted() {
-  Refresh();
-  subscription_ =
-      EventSubscription(EventManager::Listener::Make(this, 0, [this](ISFEventData*) { Refresh(); }),
-                        {EventCode::EVENT_MONEY});
-}
-
-void UIMoneyText::OnDestroyed() {
-  subscription_.Reset();
+std::string UIMoneyText::ValueText(const NpcData& player) const {
+  return WholeNumber(player.GetMoney());
 }
 
 }  // namespace tolvarin

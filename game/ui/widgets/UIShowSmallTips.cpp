@@ -11,11 +11,8 @@
 namespace tolvarin {
 
 void UIShowSmallTips::OnCreated() {
-  engine::ui::Widget* element = PointerTarget(Parent());
-  if (!element) {
-    engine::Log::Debug("UIShowSmallTips: not under a widget");
-    return;
-  }
+  engine::ui::Widget* element = PointerTarget(*this, "UIShowSmallTips");
+  if (!element) return;
   const engine::NodeRef self = Ref();
   ChainPointerHook(element->Handlers.Enter, self, [self](const engine::ui::PointerEvent&) {
     if (auto* tips = dynamic_cast<UIShowSmallTips*>(self.Get())) tips->Entered();

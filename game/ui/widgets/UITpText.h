@@ -2,27 +2,18 @@
 
 #include <string>
 
-#include "engine/ui/Label.h"
-#include "game/core/EventManager.h"
+#include "game/ui/widgets/PlayerReadout.h"
 
 namespace tolvarin {
 
 // The player's stamina as a text: Other + stamina + "/" + maximum, shown when it starts and on
 // every EVENT_TP. Without a running game it shows Other alone.
-class UITpText : public engine::ui::Label {
+class UITpText : public PlayerReadout {
  public:
   explicit UITpText(std::string name = "UITpText", std::string other = {});
 
-  std::string Other;
-
-  void Refresh();
-
  protected:
-  void OnStarted() override;
-  void OnDestroyed() override;
-
- private:
-  EventSubscription subscription_;
+  std::string ValueText(const NpcData& player) const override;
 };
 
 }  // namespace tolvarin

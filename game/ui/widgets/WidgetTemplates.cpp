@@ -10,20 +10,15 @@
 #include "game/ui/widgets/TalkCommonPanel.h"
 
 namespace tolvarin {
-namespace {
-
-void Keep(const std::string& path, Templates::Factory factory) {
-  if (!Templates::Has(path)) Templates::Register(path, std::move(factory));
-}
-
-}  // namespace
+namespace {}  // namespace
 
 void RegisterWidgetTemplates() {
-  Keep(SmallTipTemplate, [] { return std::make_unique<SmallTip>(); });
-  Keep(ImageViewerTemplate, [] { return std::make_unique<ImageViewer>(); });
-  Keep(TalkGridTemplate, [] { return std::make_unique<engine::ui::Button>("TalkGrid"); });
-  Keep(std::string("Prefabs/") + TalkCommonPanel::WndName,
-       [] { return std::make_unique<TalkCommonPanel>(); });
+  Templates::Keep(SmallTipTemplate, [] { return std::make_unique<SmallTip>(); });
+  Templates::Keep(ImageViewerTemplate, [] { return std::make_unique<ImageViewer>(); });
+  Templates::Keep(TalkGridTemplate,
+                  [] { return std::make_unique<engine::ui::Button>("TalkGrid"); });
+  Templates::Keep(std::string("Prefabs/") + TalkCommonPanel::WndName,
+                  [] { return std::make_unique<TalkCommonPanel>(); });
 }
 
 }  // namespace tolvarin

@@ -17,12 +17,6 @@ namespace {
 
 class UIMgrTest : public UiFixture {};
 
-bool LoggedLineWith(const std::string& text) {
-  const auto lines = engine::Log::Recent();
-  return std::any_of(lines.begin(), lines.end(),
-                     [&](const std::string& line) { return line.find(text) != std::string::npos; });
-}
-
 TEST_F(UIMgrTest, SecondOpenReusesTheInstanceAndReplacesBothCallbacks) {
   RegisterProbe("Probe");
   std::vector<std::string> calls;
@@ -83,6 +77,17 @@ TEST_F(UIMgrTest, TemplateThatIsNotAWindowIsRefused) {
   EXPECT_EQ(UIMgr::OpenWnd("JustAPanel"), nullptr);
   EXPECT_TRUE(LoggedLineWith("Prefabs/JustAPanel"));
   EXPECT_EQ(UIMgr::NormalTrans()->ChildCount(), 0u);
+}
+
+TEST(TemplatesTest, KeepLeavesTheFirstFactoryAndRegisterReplacesIt) {
+  const std::string path = "Prefabs/KeepProbe";
+  Templates::Keep(path, [] { return std::make_unique<engine::Node>("First"); });
+  Templates::Keep(path, [] { return std::make_unique<engine::Node>("Second"); });
+  EXPECT_EQ(Templates::Instantiate(path)->Name(), "First");
+  Templates::Register(path, [] { return std::make_unique<engine::Node>("Third"); });
+  EXPECT_EQ(Templates::Instantiate(path)->Name(), "Third");
+  Templates::Unregister(path);
+  EXPECT_FALSE(Templates::Has(path));
 }
 
 TEST_F(UIMgrTest, WindowDestroyedElsewhereIsMadeAgain) {

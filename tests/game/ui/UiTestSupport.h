@@ -2,16 +2,19 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/app/App.h"
+#include "engine/base/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Geometry.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/Panel.h"
+#include "engine/ui/UiQuery.h"
 #include "engine/ui/UiSystem.h"
 #include "game/ui/BaseWindow.h"
 #include "game/ui/Templates.h"
@@ -20,6 +23,21 @@
 namespace tolvarin::test {
 
 inline constexpr float kUiFrame = 1.0f / 64.0f;
+
+// Some line of the recent developer log contains `text`.
+inline bool LoggedLineWith(const std::string& text) {
+  const auto lines = engine::Log::Recent();
+  return std::any_of(lines.begin(), lines.end(),
+                     [&](const std::string& line) { return line.find(text) != std::string::npos; });
+}
+
+// Some text visible under `root` contains `text`.
+inline bool ShowsTextUnder(engine::Node& root, const std::string& text) {
+  const auto texts = engine::ui::VisibleTexts(root);
+  return std::any_of(texts.begin(), texts.end(), [&](const std::string& shown) {
+    return shown.find(text) != std::string::npos;
+  });
+}
 
 // A window that records its steps and carries a button "Act" at its centre.
 class ProbeWindow : public BaseWindow {

@@ -16,17 +16,13 @@ class AlertWindowTest : public CommonUiFixture {
 };
 
 TEST_F(AlertWindowTest, AlertsWaitTheirTurnWhateverDismissesThem) {
-  struct Way {
-    const char* name;
-    void (*dismiss)(AlertWindowTest&);
+  const DialogWay ways[] = {
+      {"确定", [](CommonUiFixture& t) { t.Press("确定"); }},
+      {"关闭", [](CommonUiFixture& t) { t.Press("关闭"); }},
+      {"beside", [](CommonUiFixture& t) { t.ClickBeside(); }},
+      {"Enter", [](CommonUiFixture& t) { t.PressKey("Return"); }},
   };
-  const Way ways[] = {
-      {"确定", [](AlertWindowTest& t) { t.Press("确定"); }},
-      {"关闭", [](AlertWindowTest& t) { t.Press("关闭"); }},
-      {"beside", [](AlertWindowTest& t) { t.ClickBeside(); }},
-      {"Enter", [](AlertWindowTest& t) { t.PressKey("Return"); }},
-  };
-  for (const Way& way : ways) {
+  for (const DialogWay& way : ways) {
     SCOPED_TRACE(way.name);
     MessageHelper::ShowAlert("木头数量不足！");
     MessageHelper::ShowAlert("请输入正确数值！");
@@ -37,13 +33,13 @@ TEST_F(AlertWindowTest, AlertsWaitTheirTurnWhateverDismissesThem) {
     EXPECT_TRUE(Shows("木头数量不足！"));
     EXPECT_FALSE(Shows("请输入正确数值！"));
 
-    way.dismiss(*this);
+    way.answer(*this);
     Step();
     EXPECT_TRUE(w->isOpen());
     EXPECT_EQ(w->Text(), "请输入正确数值！");
     EXPECT_TRUE(Shows("请输入正确数值！"));
 
-    way.dismiss(*this);
+    way.answer(*this);
     Step();
     EXPECT_FALSE(w->isOpen());
     EXPECT_FALSE(w->IsShowing());

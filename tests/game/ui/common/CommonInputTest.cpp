@@ -70,22 +70,13 @@ TEST_F(CommonInputTest, TypingRewritesThePromptAndConfirmLeavesClosingToTheCalle
 }
 
 TEST_F(CommonInputTest, EveryWayOfCancellingDestroysTheBoxWithoutConfirming) {
-  struct Way {
-    const char* name;
-    void (*cancel)(CommonInputTest&);
-  };
-  const Way ways[] = {
-      {"取消", [](CommonInputTest& t) { t.Press("取消"); }},
-      {"关闭", [](CommonInputTest& t) { t.Press("关闭"); }},
-      {"Esc", [](CommonInputTest& t) { t.PressKey("Escape"); }},
-  };
-  for (const Way& way : ways) {
+  for (const DialogWay& way : CancelWays()) {
     SCOPED_TRACE(way.name);
     ASSERT_NE(OpenSellBox(), nullptr);
     Step();
     const std::size_t layerChildren = UIMgr::PopupTrans()->ChildCount();
     EXPECT_EQ(layerChildren, 2u) << "the box and its background";
-    way.cancel(*this);
+    way.answer(*this);
     Step(2);
     EXPECT_FALSE(BoxExists());
     EXPECT_EQ(UIMgr::PopupTrans()->ChildCount(), 0u) << "the background goes with the box";

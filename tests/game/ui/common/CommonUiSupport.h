@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -46,11 +45,23 @@ class CommonUiFixture : public UiFixture {
   }
   // A click on the canvas far from the centred dialogs.
   void ClickBeside() { ClickCorner(); }
-  bool Shows(const std::string& text) {
-    const auto texts = engine::ui::VisibleTexts(app.Root());
-    return std::any_of(texts.begin(), texts.end(),
-                       [&](const std::string& t) { return t.find(text) != std::string::npos; });
-  }
+  bool Shows(const std::string& text) { return ShowsTextUnder(app.Root(), text); }
 };
+
+// One way for the player to answer a dialog.
+struct DialogWay {
+  const char* name;
+  void (*answer)(CommonUiFixture& fixture);
+};
+
+// Every way of turning down a dialog that has a cancel button.
+inline const std::vector<DialogWay>& CancelWays() {
+  static const std::vector<DialogWay> ways = {
+      {"取消", [](CommonUiFixture& t) { t.Press("取消"); }},
+      {"关闭", [](CommonUiFixture& t) { t.Press("关闭"); }},
+      {"Esc", [](CommonUiFixture& t) { t.PressKey("Escape"); }},
+  };
+  return ways;
+}
 
 }  // namespace tolvarin::test

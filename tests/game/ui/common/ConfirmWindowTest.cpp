@@ -60,21 +60,12 @@ TEST_F(ConfirmWindowTest, PressesWhileAnAnsweredRequestClosesRunNothing) {
 }
 
 TEST_F(ConfirmWindowTest, EveryWayOfDecliningRunsOnlyThatRequestsCancel) {
-  struct Way {
-    const char* name;
-    void (*decline)(ConfirmWindowTest&);
-  };
-  const Way ways[] = {
-      {"取消", [](ConfirmWindowTest& t) { t.Press("取消"); }},
-      {"关闭", [](ConfirmWindowTest& t) { t.Press("关闭"); }},
-      {"Esc", [](ConfirmWindowTest& t) { t.PressKey("Escape"); }},
-  };
-  for (const Way& way : ways) {
+  for (const DialogWay& way : CancelWays()) {
     SCOPED_TRACE(way.name);
     ran.clear();
     MessageHelper::ShowConfirm("有取消", Record("ok"), "", Record("cancel"));
     Step();
-    way.decline(*this);
+    way.answer(*this);
     Step(2);
     EXPECT_EQ(ran, std::vector<std::string>{"cancel"});
     EXPECT_FALSE(Window()->isOpen());
@@ -82,7 +73,7 @@ TEST_F(ConfirmWindowTest, EveryWayOfDecliningRunsOnlyThatRequestsCancel) {
     // No cancel action of its own: declining runs nothing, not the earlier one's.
     MessageHelper::ShowConfirm("无取消", Record("ok"));
     Step();
-    way.decline(*this);
+    way.answer(*this);
     Step(2);
     EXPECT_EQ(ran, std::vector<std::string>{"cancel"});
     EXPECT_FALSE(Window()->isOpen());

@@ -3,20 +3,12 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "engine/app/App.h"
 #include "engine/base/Log.h"
-#include "engine/base/Random.h"
-#include "engine/base/WallClock.h"
-#include "engine/io/DataFolder.h"
 #include "engine/io/Resources.h"
-#include "engine/ui/UiQuery.h"
-#include "game/core/EventManager.h"
 #include "game/core/GameMgr.h"
-#include "game/core/MainScene.h"
 #include "game/core/MessageHelper.h"
 #include "game/ui/UIMgr.h"
 #include "game/ui/common/InteractUtility.h"
@@ -24,26 +16,17 @@
 #include "game/ui/common/MyProcess.h"
 #include "game/world/MissionSave.h"
 #include "game/world/WorldMgr.h"
+#include "tests/game/ui/MainSceneSupport.h"
 #include "tests/support/TestSupport.h"
 
 namespace tolvarin::test {
 namespace {
 
-constexpr float kFrame = 1.0f / 64.0f;
-
 // The main scene on the small fixture content, as the executables build it.
-class GameWiringTest : public ::testing::Test {
+class GameWiringTest : public MainSceneFixture {
  protected:
   void SetUp() override {
-    engine::DataFolder::Set(data.Path());
-    engine::Resources::SetContentFolder(FixturesDir() / "content");
-    engine::Random::Seed(1);
-    engine::WallClock::Set(engine::DateTime{2026, 9, 1, 8, 30, 0, 0});
-    engine::Log::ClearRecent();
-    EventManager::ClearEventListener();
-    GameMgr::LoadStr = "";
-    app = std::make_unique<engine::App>();
-    RegisterGameScenes(*app);
+    MainSceneFixture::SetUp();
     WorldMgr::StartConversation = [this](const std::string& name) {
       conversations.push_back(name);
     };
@@ -52,34 +35,13 @@ class GameWiringTest : public ::testing::Test {
     WorldMgr::StartConversation = nullptr;
     app.reset();
     InteractUtility::StopLoading();
-    EventManager::ClearEventListener();
-    engine::WallClock::UseSystem();
-    engine::DataFolder::Set({});
+    MainSceneFixture::TearDown();
   }
 
-  void LoadMain() { ASSERT_TRUE(app->LoadSceneNow("Main").IsOk()); }
-  void Step(int frames = 1) {
-    for (int i = 0; i < frames; ++i)
-      app->Step(kFrame);
-  }
   void StartGame() {
     LoadMain();
-    for (int i = 0; i < 200 && !GameMgr::Instance->IsGameStarted(); ++i)
-      Step();
-    ASSERT_TRUE(GameMgr::Instance->IsGameStarted());
+    ASSERT_NO_FATAL_FAILURE(StepUntilStarted(200));
     Step();
-  }
-  bool Shows(const std::string& text) {
-    for (const std::string& t : engine::ui::VisibleTexts(app->Root())) {
-      if (t.find(text) != std::string::npos) return true;
-    }
-    return false;
-  }
-  bool LogHas(const std::string& part) {
-    for (const std::string& line : engine::Log::Recent()) {
-      if (line.find(part) != std::string::npos) return true;
-    }
-    return false;
   }
   std::filesystem::path CopyContent() {
     auto target = scratch.Path() / "content";
@@ -89,9 +51,7 @@ class GameWiringTest : public ::testing::Test {
     return target;
   }
 
-  TempFolder data;
   TempFolder scratch;
-  std::unique_ptr<engine::App> app;
   std::vector<std::string> conversations;
 };
 
@@ -100,7 +60,7 @@ TEST_F(GameWiringTest, TheLoadingOverlayShowsTheStepsAndGoesWhenTheGameStarts) {
   Step();
   LoadingOverlay* overlay = InteractUtility::Loading();
   ASSERT_NE(overlay, nullptr) << "up from the first frame";
-  EXPECT_TRUE(Shows("正在载入……"));
+  EXPECT_TRUE(Showing("正在载入……"));
   float last = overlay->Progress();
   EXPECT_GT(last, 0.0f) << "the data files are read at once";
   bool grew = false;
@@ -121,7 +81,7 @@ TEST_F(GameWiringTest, TheLoadingOverlayShowsTheStepsAndGoesWhenTheGameStarts) {
   EXPECT_EQ(InteractUtility::Loading(), nullptr);
   Step();
   EXPECT_EQ(UIMgr::Canvas()->Find(LoadingOverlay::TemplateName), nullptr);
-  EXPECT_FALSE(Shows("正在载入……"));
+  EXPECT_FALSE(Showing("正在载入……"));
 }
 
 TEST_F(GameWiringTest, AContentFaultLeavesTheOverlayUpWithItsText) {
@@ -154,14 +114,14 @@ TEST_F(GameWiringTest, AContentFaultLeavesTheOverlayUpWithItsText) {
     Step(120);
     ASSERT_FALSE(GameMgr::Instance->IsGameStarted());
     ASSERT_NE(InteractUtility::Loading(), nullptr);
-    EXPECT_TRUE(Shows("正在载入……"));
+    EXPECT_TRUE(Showing("正在载入……"));
     EXPECT_LT(InteractUtility::Loading()->Progress(), 1.0f);
   }
 }
 
 TEST_F(GameWiringTest, ANewGameAsksForCharacterCreationAndSaysItIsNotThereYet) {
   StartGame();
-  EXPECT_TRUE(LogHas("character creation"));
+  EXPECT_TRUE(Logged("character creation"));
 }
 
 TEST_F(GameWiringTest, ChoresRunBehindTheirProgressBarAndCountOnTheirMission) {
@@ -199,14 +159,14 @@ TEST_F(GameWiringTest, ChoresRunBehindTheirProgressBarAndCountOnTheirMission) {
 
     GameMgr::Instance->DailyMission(c.chore);
     Step();
-    EXPECT_TRUE(Shows(c.tip));
-    EXPECT_TRUE(Shows("0%"));
+    EXPECT_TRUE(Showing(c.tip));
+    EXPECT_TRUE(Showing("0%"));
     Step(c.frames - 2);
     EXPECT_EQ(count(), 0) << "not before the bar is full";
     Step();
     EXPECT_EQ(count(), 1);
     EXPECT_TRUE(conversations.empty());
-    EXPECT_TRUE(LogHas(c.notYet));
+    EXPECT_TRUE(Logged(c.notYet));
     Step();
     EXPECT_FALSE(UIMgr::IsWndOpen(MyProcess::WndName));
 
@@ -232,7 +192,7 @@ TEST_F(GameWiringTest, MessagesOfTheRunningGameReachThePanelAndTheRecord) {
   MessageHelper::PendingInfo().clear();
   GameMgr::Instance->SaveGame("快速存档", true, true);
   Step();
-  EXPECT_TRUE(Shows("保存存档:快速存档"));
+  EXPECT_TRUE(Showing("保存存档:快速存档"));
   ASSERT_FALSE(MessageHelper::PendingInfo().empty());
   EXPECT_EQ(MessageHelper::PendingInfo().back().Text, "保存存档:快速存档");
 }

@@ -72,10 +72,7 @@ TEST_F(MessageWindowTest, ASenderWhoIsNobodyShowsTheSenderName) {
   auto* window = dynamic_cast<MessageWindow*>(UIMgr::OpenWnd(UIPanelEnum::MessageWindow));
   ASSERT_NE(window, nullptr);
   EXPECT_EQ(Rows(*window), std::vector<std::string>{"神秘人"});
-  bool logged = false;
-  for (const std::string& line : engine::Log::Recent())
-    logged = logged || line.find("神秘人") != std::string::npos;
-  EXPECT_TRUE(logged);
+  EXPECT_TRUE(LoggedLineWith("神秘人"));
 }
 
 TEST_F(MessageWindowTest, PressingOrHoldingARowChangesNothing) {
