@@ -3,6 +3,7 @@
 #include <set>
 #include <string>
 
+#include "game/content/CheckText.h"
 #include "game/content/ContentChecker.h"
 #include "game/content/ContentVocabulary.h"
 
@@ -11,9 +12,7 @@
 namespace tolvarin {
 namespace {
 
-std::string Quoted(const std::string& name) {
-  return "\"" + name + "\"";
-}
+using check::Quoted;
 
 int Depth(const std::string& scene, const std::map<std::string, std::string>& parent) {
   int depth = 0;

@@ -2,6 +2,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "game/content/CheckText.h"
 #include "game/content/ContentChecker.h"
 #include "game/content/ContentVocabulary.h"
 
@@ -9,13 +10,8 @@
 namespace tolvarin {
 namespace {
 
-std::string Quoted(const std::string& name) {
-  return "\"" + name + "\"";
-}
-
-std::string At(const std::string& member, std::size_t index) {
-  return member + "[" + std::to_string(index) + "]";
-}
+using check::At;
+using check::Quoted;
 
 }  // namespace
 

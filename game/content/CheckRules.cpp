@@ -5,6 +5,7 @@
 #include <set>
 #include <string>
 
+#include "game/content/CheckText.h"
 #include "game/content/ContentChecker.h"
 #include "game/content/ContentVocabulary.h"
 
@@ -13,13 +14,8 @@
 namespace tolvarin {
 namespace {
 
-std::string Quoted(const std::string& name) {
-  return "\"" + name + "\"";
-}
-
-std::string At(const std::string& member, std::size_t index) {
-  return member + "[" + std::to_string(index) + "]";
-}
+using check::At;
+using check::Quoted;
 
 bool StartsWith(const std::string& text, const std::string& prefix) {
   return text.rfind(prefix, 0) == 0;

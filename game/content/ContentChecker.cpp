@@ -6,10 +6,13 @@
 #include <set>
 #include <utility>
 
+#include "game/content/CheckText.h"
 #include "game/content/ContentVocabulary.h"
 
 namespace tolvarin {
 namespace {
+
+using check::Quoted;
 
 template <class T>
 void IndexByName(const std::vector<T>& records,
@@ -26,10 +29,6 @@ void IndexById(const std::vector<T>& records, std::unordered_map<int, std::size_
 
 bool InRange(int value, int low, int high) {
   return value >= low && value <= high;
-}
-
-std::string Quoted(const std::string& name) {
-  return "\"" + name + "\"";
 }
 
 bool IsKnownSubType(ItemSubType sub) {
