@@ -121,8 +121,14 @@ void App::RunPendingStarts() {
 
 template <class Hook>
 void App::ForEachUpdatable(Hook hook) {
-  std::vector<NodeRef> nodes;
+  // One buffer for every pass of every frame; passes never nest (Step refuses to).
+  std::vector<NodeRef>& nodes = updatables_;
+  nodes.clear();
   root_->CollectActiveSubtree(nodes);
+  struct Release {
+    std::vector<NodeRef>& Nodes;
+    ~Release() { Nodes.clear(); }
+  } release{nodes};
   for (const NodeRef& ref : nodes) {
     Node* n = ref.Get();
     if (!n || n->destroying_ || !n->started_ || !n->enabled_ || !n->ActiveInHierarchy() ||

@@ -116,6 +116,7 @@ class App {
   std::vector<NodeRef> pendingStarted_;
   std::vector<NodeRef> pendingDestroy_;
   std::vector<NodeRef> pendingEnable_;  // filled while a subtree is being attached
+  std::vector<NodeRef> updatables_;     // the pass being run by ForEachUpdatable
   int attachDepth_ = 0;
 };
 

@@ -167,7 +167,8 @@ void Host::PollEvents() {
 
 void Host::UpdateTextInput() {
   const bool wanted = dynamic_cast<engine::ui::InputField*>(input_.Focused()) != nullptr;
-  if (wanted && !textInputOn_) SDL_StartTextInput();
+  const bool justStarted = wanted && !textInputOn_;
+  if (justStarted) SDL_StartTextInput();
   if (!wanted && textInputOn_) SDL_StopTextInput();
   textInputOn_ = wanted;
   if (!wanted || !renderer_) return;
@@ -181,7 +182,11 @@ void Host::UpdateTextInput() {
     const float k = dw > 0 ? float(ww) / float(dw) : 1.0f;
     SDL_Rect r{int(float(caret->x) * k), int(float(caret->y) * k),
                std::max(int(float(caret->w) * k), 1), std::max(int(float(caret->h) * k), 1)};
-    SDL_SetTextInputRect(&r);
+    // The IME is told across processes on some systems: not every frame, only on a move.
+    if (justStarted || !SDL_RectEquals(&r, &inputRect_)) {
+      SDL_SetTextInputRect(&r);
+      inputRect_ = r;
+    }
   }
 }
 

@@ -66,6 +66,7 @@ class Host {
   bool running_ = true;
   bool vsync_ = false;
   bool textInputOn_ = false;
+  SDL_Rect inputRect_{};  // last told to the IME; told again only when the caret moves
   std::shared_ptr<const TtfMetrics> fonts_;
   WindowPtr window_;
   RendererPtr target_;

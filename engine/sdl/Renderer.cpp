@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/base/Log.h"
+#include "engine/base/Text.h"
 #include "engine/io/Resources.h"
 #include "engine/sdl/Shapes.h"
 #include "engine/ui/Bar.h"
@@ -59,13 +60,6 @@ NodeFrame Lifted(NodeFrame f, float k, float lift) {
   f.ScaleX *= k;
   f.ScaleY *= k;
   return f;
-}
-
-std::size_t CodePoints(std::string_view text) {
-  std::size_t n = 0;
-  for (unsigned char c : text)
-    n += (c & 0xC0) != 0x80;
-  return n;
 }
 
 }  // namespace
@@ -346,7 +340,7 @@ void Renderer::DrawImage(const engine::ui::Image& image, const NodeFrame& frame,
 
 void Renderer::DrawLabel(const engine::ui::Label& label, const NodeFrame& frame, float opacity) {
   if (label.Text().empty()) return;
-  const engine::ui::TextLayout layout = label.Layout(fonts_);
+  const engine::ui::TextLayout& layout = label.Layout(fonts_);
   const engine::ui::Rect local = frame.Local;
   const float scale = box_.Scale * std::abs(frame.ScaleY);
   for (const auto& g : layout.Glyphs) {
@@ -399,7 +393,7 @@ void Renderer::DrawField(const engine::ui::InputField& field, const NodeFrame& f
 
   // Where the caret stands in the drawn text: after the composition when there is one.
   const std::size_t selStart = std::min(field.Caret(), field.SelectionAnchor());
-  const std::size_t compLen = CodePoints(field.CompositionText());
+  const std::size_t compLen = engine::Text::Length(field.CompositionText());
   const std::size_t caretIndex = compLen > 0 ? selStart + compLen : field.Caret();
   auto penAt = [&](std::size_t index) {
     if (layout.Glyphs.empty()) return layout.Lines.empty() ? 0.0f : layout.Lines[0].X;

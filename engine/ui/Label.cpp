@@ -44,11 +44,22 @@ TextLayoutOptions Label::Options(float width, float height) const {
   return o;
 }
 
-TextLayout Label::Layout(const FontMetrics& metrics) const {
-  const TextLayoutOptions o = Options(LocalWidth(*this), LocalHeight(*this));
-  if (!BestFit) return TextLayout::Build(text_, metrics, o);
-  const RichText rich = RichText::Parse(text_);
-  return TextLayout::BestFit(rich.Runs, metrics, o, MinFontSize, MaxFontSize);
+const TextLayout& Label::Layout(const FontMetrics& metrics) const {
+  const Rect local = FrameOf(*this).Local;
+  const TextLayoutOptions o = Options(local.Width(), local.Height());
+  const LayoutKey& k = layoutKey_;
+  if (k.Metrics == metrics.Id() && k.BestFit == BestFit && k.MinFontSize == MinFontSize &&
+      k.MaxFontSize == MaxFontSize && k.Options == o && k.Text == text_) {
+    return layout_;
+  }
+  if (!BestFit) {
+    layout_ = TextLayout::Build(text_, metrics, o);
+  } else {
+    const RichText rich = RichText::Parse(text_);
+    layout_ = TextLayout::BestFit(rich.Runs, metrics, o, MinFontSize, MaxFontSize);
+  }
+  layoutKey_ = LayoutKey{metrics.Id(), text_, o, BestFit, MinFontSize, MaxFontSize};
+  return layout_;
 }
 
 Label::Size Label::PreferredSize(const FontMetrics& metrics) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -31,9 +32,11 @@ class Label : public Widget {
   int MinFontSize = 12;
   int MaxFontSize = 40;
 
-  // The text laid out in the current rectangle (best fit applied).
-  TextLayout Layout(const FontMetrics& metrics) const;
-  TextLayout Layout() const { return Layout(DefaultMetrics()); }
+  // The text laid out in the current rectangle (best fit applied). Kept until the text, a
+  // setting, the rectangle or the metrics change, so drawing every frame lays out only once;
+  // the reference is good until the next call.
+  const TextLayout& Layout(const FontMetrics& metrics) const;
+  const TextLayout& Layout() const { return Layout(DefaultMetrics()); }
   struct Size {
     float Width = 0.0f;
     float Height = 0.0f;
@@ -54,6 +57,16 @@ class Label : public Widget {
   TextLayoutOptions Options(float width, float height) const;
 
   std::string text_;
+  struct LayoutKey {
+    std::uint64_t Metrics = 0;  // FontMetrics::Id; 0: nothing laid out yet
+    std::string Text;
+    TextLayoutOptions Options;
+    bool BestFit = false;
+    int MinFontSize = 0;
+    int MaxFontSize = 0;
+  };
+  mutable LayoutKey layoutKey_;
+  mutable TextLayout layout_;
 };
 
 }  // namespace engine::ui

@@ -17,22 +17,33 @@ bool TakesPart(const Node& child) {
 
 }  // namespace
 
+template <class Visit>
+void LayoutGroup::VisitSignature(Visit visit) const {
+  const Rect local = FrameOf(*this).Local;
+  visit(local.Width());
+  visit(local.Height());
+  for (std::size_t i = 0; i < ChildCount(); ++i) {
+    const Node& c = *ChildAt(i);
+    visit(TakesPart(c) ? 1.0f : 0.0f);
+    visit(c.Width);
+    visit(c.Height);
+  }
+}
+
 std::vector<float> LayoutGroup::Signature() const {
   std::vector<float> s;
   s.reserve(2 + ChildCount() * 3);
-  s.push_back(LocalWidth(*this));
-  s.push_back(LocalHeight(*this));
-  for (std::size_t i = 0; i < ChildCount(); ++i) {
-    const Node& c = *ChildAt(i);
-    s.push_back(TakesPart(c) ? 1.0f : 0.0f);
-    s.push_back(c.Width);
-    s.push_back(c.Height);
-  }
+  VisitSignature([&](float v) { s.push_back(v); });
   return s;
 }
 
 bool LayoutGroup::LayoutDirty() const {
-  return dirty_ || Signature() != signature_;
+  // Asked for every group every frame: compared in place, without building a new signature.
+  if (dirty_ || signature_.size() != 2 + ChildCount() * 3) return true;
+  std::size_t k = 0;
+  bool same = true;
+  VisitSignature([&](float v) { same = same && signature_[k++] == v; });
+  return !same;
 }
 
 void LayoutGroup::RebuildNow() {

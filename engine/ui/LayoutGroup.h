@@ -54,6 +54,9 @@ class LayoutGroup : public Widget {
   virtual void ResizeItem(Item& /*item*/) const {}
 
  private:
+  // The group's size and each child's part and size, in order.
+  template <class Visit>
+  void VisitSignature(Visit visit) const;
   std::vector<float> Signature() const;
 
   bool dirty_ = true;

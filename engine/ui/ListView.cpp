@@ -115,16 +115,13 @@ void ListView::UpdateCells(bool rebindAll) {
     }
   }
 
-  std::vector<Bound> keep;
-  for (Bound& b : bound_) {
-    if (b.Index >= first && b.Index <= last) {
-      keep.push_back(b);
-    } else {
-      b.Cell->SetActive(false);
-      spare_.push_back(b.Cell);
-    }
-  }
-  bound_ = std::move(keep);
+  // In place: this runs every frame.
+  std::erase_if(bound_, [&](const Bound& b) {
+    if (b.Index >= first && b.Index <= last) return false;
+    b.Cell->SetActive(false);
+    spare_.push_back(b.Cell);
+    return true;
+  });
 
   std::vector<int> toBind;
   for (int i = first; i <= last; ++i) {

@@ -12,13 +12,19 @@ struct NamedColor {
 };
 
 constexpr std::array kNamedColors{
-    NamedColor{"red", 0xFF0000},     NamedColor{"green", 0x008000},  NamedColor{"blue", 0x0000FF},
-    NamedColor{"orange", 0xFFA500},  NamedColor{"purple", 0x800080}, NamedColor{"cyan", 0x00FFFF},
-    NamedColor{"white", 0xFFFFFF},   NamedColor{"black", 0x000000},  NamedColor{"yellow", 0xFFFF00},
-    NamedColor{"grey", 0x808080},    NamedColor{"gray", 0x808080},   NamedColor{"brown", 0xA52A2A},
-    NamedColor{"magenta", 0xFF00FF}, NamedColor{"lime", 0x00FF00},   NamedColor{"navy", 0x000080},
-    NamedColor{"teal", 0x008080},    NamedColor{"silver", 0xC0C0C0}, NamedColor{"maroon", 0x800000},
-    NamedColor{"olive", 0x808000},
+    NamedColor{"red", 0xFF0000},       NamedColor{"green", 0x008000},
+    NamedColor{"blue", 0x0000FF},      NamedColor{"orange", 0xFFA500},
+    NamedColor{"purple", 0x800080},    NamedColor{"cyan", 0x00FFFF},
+    NamedColor{"white", 0xFFFFFF},     NamedColor{"black", 0x000000},
+    NamedColor{"yellow", 0xFFFF00},    NamedColor{"grey", 0x808080},
+    NamedColor{"gray", 0x808080},      NamedColor{"brown", 0xA52A2A},
+    NamedColor{"magenta", 0xFF00FF},   NamedColor{"lime", 0x00FF00},
+    NamedColor{"navy", 0x000080},      NamedColor{"teal", 0x008080},
+    NamedColor{"silver", 0xC0C0C0},    NamedColor{"maroon", 0x800000},
+    NamedColor{"olive", 0x808000},     NamedColor{"aqua", 0x00FFFF},
+    NamedColor{"darkblue", 0x0000A0},  NamedColor{"lightblue", 0xADD8E6},
+    NamedColor{"lightgrey", 0xA0A0A0}, NamedColor{"mediumgrey", 0x949494},
+    NamedColor{"darkgrey", 0x404040},
 };
 
 int HexDigit(char c) {

@@ -26,6 +26,8 @@ struct TextLayoutOptions {
   HAlign Horizontal = HAlign::Left;
   VAlign Vertical = VAlign::Top;
   TextOverflow Overflow = TextOverflow::Wrap;
+
+  friend bool operator==(const TextLayoutOptions&, const TextLayoutOptions&) = default;
 };
 
 // One drawn character. X is the pen position, Y the baseline, both from the box's top left.

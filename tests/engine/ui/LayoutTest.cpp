@@ -102,6 +102,40 @@ TEST_F(LayoutTest, InactiveAndIgnoredChildrenTakeNoPlace) {
   EXPECT_EQ(CornersOf(row, {cs[0], cs[1], &last}), (Corners{{0, 0}, {100, 0}, {200, 0}}));
 }
 
+// The group compares what it last laid out with what it has now, every frame.
+TEST_F(LayoutTest, ChangesAreNoticedWithoutAMark) {
+  struct Case {
+    const char* What;
+    void (*Change)(Node& row, Node& second);
+    float FirstLeft;  // two (or three) cells of 100 centred in the row
+  };
+  const std::vector<Case> cases = {
+      {"nothing", [](Node&, Node&) {}, 200},
+      {"child added",
+       [](Node& row, Node&) {
+         Node& c = row.Add<Node>("added");
+         c.Width = 100;
+         c.Height = 100;
+       },
+       150},
+      {"child removed", [](Node&, Node& second) { second.DestroyImmediate(); }, 250},
+      {"group resized", [](Node& row, Node&) { row.Width += 200; }, 300},
+      {"child resized", [](Node&, Node& second) { second.Width = 300; }, 100},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.What);
+    auto& row = Place<HorizontalLayout>(Root(), 0, 0, 600, 100, "row");
+    row.ChildAlignment = Align::UpperCenter;
+    std::vector<Node*> cs = Fill(row, {{100, 100}, {100, 100}});
+    Step();
+    ASSERT_EQ(CornersOf(row, {cs[0]}), (Corners{{200, 0}}));
+    c.Change(row, *cs[1]);
+    Step();
+    EXPECT_EQ(CornersOf(row, {cs[0]}), (Corners{{c.FirstLeft, 0}}));
+    row.DestroyImmediate();
+  }
+}
+
 TEST_F(LayoutTest, FitToContentResizesTheGroup) {
   auto& column = Place<VerticalLayout>(Root(), 0, 0, 10, 10, "column");
   column.Spacing = 10;

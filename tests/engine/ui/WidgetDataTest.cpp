@@ -66,5 +66,65 @@ TEST(LabelTest, BestFitShrinksTheFontToFit) {
   EXPECT_FLOAT_EQ(layout.Size, 20);  // ten characters of 20 fill 200 (a line is 28 high)
 }
 
+// The layout is kept between frames: each change that moves glyphs must lay out again.
+TEST(LabelTest, KeptLayoutFollowsEveryChange) {
+  // Wide glyphs only: both metrics then give the same widths unless one is told otherwise.
+  class DoubleWide final : public FontMetrics {
+   public:
+    float Advance(char32_t, float size, bool) const override { return 2 * size; }
+  };
+  struct Case {
+    const char* What;
+    void (*Change)(Label&);
+    float Width;  // of the layout after the change, with the same metrics
+    float FirstX;
+  };
+  const std::vector<Case> cases = {
+      {"text", [](Label& l) { l.SetText("一二三"); }, 60, 0},
+      {"font size", [](Label& l) { l.FontSize = 10; }, 20, 0},
+      {"alignment", [](Label& l) { l.Horizontal = HAlign::Right; }, 40, 60},
+      {"rectangle", [](Label& l) { l.Width = 30; }, 20, 0},  // wraps to two lines
+      {"wrap",
+       [](Label& l) {
+         l.Width = 30;
+         l.Wrap = false;
+       },
+       40, 0},
+      {"best fit",
+       [](Label& l) {
+         l.BestFit = true;
+         l.MinFontSize = 5;
+         l.MaxFontSize = 30;
+       },
+       60, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.What);
+    const MonoMetrics mono;
+    Node root("canvas");
+    Label& label = root.Add<Label>("l", "一二");
+    label.FontSize = 20;
+    label.Width = 100;
+    label.Height = 100;
+    EXPECT_FLOAT_EQ(label.Layout(mono).Width, 40);
+    c.Change(label);
+    const TextLayout& after = label.Layout(mono);
+    EXPECT_FLOAT_EQ(after.Width, c.Width);
+    ASSERT_FALSE(after.Glyphs.empty());
+    EXPECT_FLOAT_EQ(after.Glyphs[0].X, c.FirstX);
+  }
+
+  // Other metrics lay out again even when nothing about the label changed.
+  const MonoMetrics mono;
+  const DoubleWide wide;
+  Node root("canvas");
+  Label& label = root.Add<Label>("l", "一二");
+  label.FontSize = 20;
+  label.Width = 200;
+  EXPECT_FLOAT_EQ(label.Layout(mono).Width, 40);
+  EXPECT_FLOAT_EQ(label.Layout(wide).Width, 80);
+  EXPECT_FLOAT_EQ(label.Layout(mono).Width, 40);
+}
+
 }  // namespace
 }  // namespace engine::ui

@@ -154,11 +154,32 @@ TEST(StripTags, KeepsWhatThePlayerReads) {
 
 TEST(ColorValue, NamesAreWebColors) {
   const std::pair<const char*, int> names[] = {
-      {"red", 0xFF0000},     {"green", 0x008000},  {"blue", 0x0000FF},  {"orange", 0xFFA500},
-      {"purple", 0x800080},  {"cyan", 0x00FFFF},   {"white", 0xFFFFFF}, {"black", 0x000000},
-      {"yellow", 0xFFFF00},  {"grey", 0x808080},   {"gray", 0x808080},  {"brown", 0xA52A2A},
-      {"magenta", 0xFF00FF}, {"lime", 0x00FF00},   {"navy", 0x000080},  {"teal", 0x008080},
-      {"silver", 0xC0C0C0},  {"maroon", 0x800000}, {"olive", 0x808000},
+      {"red", 0xFF0000},
+      {"green", 0x008000},
+      {"blue", 0x0000FF},
+      {"orange", 0xFFA500},
+      {"purple", 0x800080},
+      {"cyan", 0x00FFFF},
+      {"white", 0xFFFFFF},
+      {"black", 0x000000},
+      {"yellow", 0xFFFF00},
+      {"grey", 0x808080},
+      {"gray", 0x808080},
+      {"brown", 0xA52A2A},
+      {"magenta", 0xFF00FF},
+      {"lime", 0x00FF00},
+      {"navy", 0x000080},
+      {"teal", 0x008080},
+      {"silver", 0xC0C0C0},
+      {"maroon", 0x800000},
+      {"olive", 0x808000},
+      // The game's own palette names, which are not all web colours.
+      {"aqua", 0x00FFFF},
+      {"darkblue", 0x0000A0},
+      {"lightblue", 0xADD8E6},
+      {"lightgrey", 0xA0A0A0},
+      {"mediumgrey", 0x949494},
+      {"darkgrey", 0x404040},
   };
   for (const auto& [name, rgb] : names) {
     const std::optional<Color> color = ParseColorValue(name);
