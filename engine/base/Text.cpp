@@ -72,20 +72,8 @@ std::vector<std::string> Pages(std::string_view s, size_t size) {
 
 std::vector<char32_t> CodePoints(std::string_view s) {
   std::vector<char32_t> cps;
-  for (size_t pos = 0; pos < s.size();) {
-    const size_t len = SequenceLength(s, pos);
-    const unsigned char c = static_cast<unsigned char>(s[pos]);
-    char32_t cp;
-    if (len == 1) {
-      cp = c < 0x80 ? c : 0xFFFD;
-    } else {
-      cp = c & (0x7F >> len);
-      for (size_t k = 1; k < len; ++k)
-        cp = (cp << 6) | (static_cast<unsigned char>(s[pos + k]) & 0x3F);
-    }
-    cps.push_back(cp);
-    pos += len;
-  }
+  for (size_t pos = 0; pos < s.size();)
+    cps.push_back(DecodeUtf8(s, pos));
   return cps;
 }
 

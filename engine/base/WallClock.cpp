@@ -116,8 +116,16 @@ void WallClock::Advance(double seconds) {
     c.fakeTicks = Ticks(SystemNow());
   }
   if (!std::isfinite(seconds)) return;
-  c.fakeTicks += static_cast<int64_t>(std::llround(seconds * TicksPerSecond));
-  if (c.fakeTicks < 0) c.fakeTicks = 0;
+  // The clock stays within the years every date form can show, and the sum cannot overflow.
+  static const int64_t maxTicks = Ticks(DateTime{9999, 12, 31, 23, 59, 59, 999});
+  const double delta = seconds * TicksPerSecond;
+  if (delta >= static_cast<double>(maxTicks - c.fakeTicks)) {
+    c.fakeTicks = maxTicks;
+  } else if (delta <= -static_cast<double>(c.fakeTicks)) {
+    c.fakeTicks = 0;
+  } else {
+    c.fakeTicks += static_cast<int64_t>(std::llround(delta));
+  }
 }
 
 void WallClock::UseSystem() {

@@ -68,6 +68,13 @@ Status Save(PrefsState& s) {
   return Files::WriteTextAtomic(PrefsPath(), text + "\n");
 }
 
+// A change that could not be written is taken back, so what Get returns is what the file holds.
+Status SaveOrRestore(PrefsState& s, OrderedMap<std::string, std::string> before) {
+  Status saved = Save(s);
+  if (!saved) s.values = std::move(before);
+  return saved;
+}
+
 }  // namespace
 
 bool Prefs::Has(std::string_view key) {
@@ -89,16 +96,19 @@ Status Prefs::Set(std::string_view key, std::string_view value) {
   PrefsState& s = State();
   std::lock_guard lock(s.mutex);
   Load(s);
+  OrderedMap<std::string, std::string> before = s.values;
   s.values.Set(std::string(key), std::string(value));
-  return Save(s);
+  return SaveOrRestore(s, std::move(before));
 }
 
 Status Prefs::Remove(std::string_view key) {
   PrefsState& s = State();
   std::lock_guard lock(s.mutex);
   Load(s);
-  if (!s.values.Remove(std::string(key))) return Status::Ok();
-  return Save(s);
+  if (!s.values.Contains(std::string(key))) return Status::Ok();
+  OrderedMap<std::string, std::string> before = s.values;
+  s.values.Remove(std::string(key));
+  return SaveOrRestore(s, std::move(before));
 }
 
 void Prefs::Reload() {

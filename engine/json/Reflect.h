@@ -509,6 +509,45 @@ class TypeImpl final : public TypeInfo {
     }
     return keys;
   }
+  engine::Status SetKey(void* map, std::string_view key, const nlohmann::json& j) const override {
+    if constexpr (MapTraits<T>::value) {
+      using E = typename MapTraits<T>::Elem;
+      ReadError error;
+      auto fail = [&] {
+        error.PrependKey(key);
+        return engine::Status::Fail(error.Text());
+      };
+      E value{};
+      if (!ReadTop(value, j, error)) return fail();
+      auto& m = *static_cast<T*>(map);
+      if constexpr (MapTraits<T>::IntKeys) {
+        int k = 0;
+        if (!ParseIntKey(key, k)) {
+          error.Message = "expected an integer key";
+          return fail();
+        }
+        m.Set(k, std::move(value));
+      } else {
+        m.Set(std::string(key), std::move(value));
+      }
+      return engine::Status::Ok();
+    } else {
+      return TypeInfo::SetKey(map, key, j);
+    }
+  }
+  bool RemoveKey(void* map, std::string_view key) const override {
+    if constexpr (MapTraits<T>::value) {
+      auto& m = *static_cast<T*>(map);
+      if constexpr (MapTraits<T>::IntKeys) {
+        int k = 0;
+        return ParseIntKey(key, k) && m.Remove(k);
+      } else {
+        return m.Remove(std::string(key));
+      }
+    } else {
+      return false;
+    }
+  }
 };
 
 // A public field; `Keep` reads a list into what the member already holds.

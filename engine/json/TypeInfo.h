@@ -68,6 +68,14 @@ class TypeInfo {
   // Map value by key text; nullptr when absent.
   virtual void* FindKey(void* /*map*/, std::string_view /*key*/) const { return nullptr; }
   virtual std::vector<std::string> Keys(const void* /*map*/) const { return {}; }  // in order
+  // Map entry by key text: replaced where it stands, or added at the end. The map is unchanged
+  // on error (a value of the wrong type, a key that is not an integer for int keys).
+  virtual engine::Status SetKey(void* /*map*/, std::string_view /*key*/,
+                                const nlohmann::json& /*value*/) const {
+    return engine::Status::Fail("not a map");
+  }
+  // Whether an entry was there to remove.
+  virtual bool RemoveKey(void* /*map*/, std::string_view /*key*/) const { return false; }
 };
 
 struct MemberInfo {

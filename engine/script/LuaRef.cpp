@@ -161,8 +161,8 @@ int RefIndexImpl(lua_State* L) noexcept {
   return -1;
 }
 
-// Replaces a whole list or map with changed JSON; only for containers of plain values, where
-// a rewrite loses nothing.
+// Replaces a whole list with changed JSON; only for lists whose elements have no address
+// (vector<bool>), where a rewrite loses nothing.
 Status Rewrite(const TypeInfo& type, void* address, const std::function<void(nlohmann::json&)>& f) {
   nlohmann::json all = type.ToJson(address);
   f(all);
@@ -242,11 +242,12 @@ int RefNewIndexImpl(lua_State* L) noexcept {
         } else if (IsComposite(element)) {
           s = Status::Fail("entries holding records cannot be added or removed from a script");
         } else if (lua_isnil(L, 3)) {
-          s = Rewrite(type, at.Address, [&](nlohmann::json& all) { all.erase(keyText); });
+          type.RemoveKey(at.Address, keyText);
         } else {
+          // In place, so the map keeps its order and a new key goes to the end.
           nlohmann::json value;
           s = LuaToJson(L, 3, value, EmptyFor(element));
-          if (s) s = Rewrite(type, at.Address, [&](nlohmann::json& all) { all[keyText] = value; });
+          if (s) s = type.SetKey(at.Address, keyText, value);
         }
         if (!s) {
           PushError(L, where + "[" + keyText + "]: " + s.Error());

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace {
 
 using engine::DateTime;
@@ -144,6 +146,13 @@ TEST_F(WallClockTest, AdvanceCarriesAcrossCalendarBoundaries) {
       {At(2100, 2, 28, 12), 86400, At(2100, 3, 1, 12)},
       {At(2024, 3, 1), -1, At(2024, 2, 29, 23, 59, 59)},
       {At(2026, 1, 1), 40 * 86400.0, At(2026, 2, 10)},
+      // The clock stops at the ends of the years it can show, however far it is moved.
+      {At(9999, 12, 31, 23, 59, 59), 5, At(9999, 12, 31, 23, 59, 59, 999)},
+      {At(1, 1, 1, 0, 0, 1), -5, At(1, 1, 1)},
+      {At(2026, 1, 1), 1e300, At(9999, 12, 31, 23, 59, 59, 999)},
+      {At(2026, 1, 1), -1e300, At(1, 1, 1)},
+      {At(2026, 1, 1), HUGE_VAL, At(2026, 1, 1)},  // not a time: ignored
+      {At(2026, 1, 1), NAN, At(2026, 1, 1)},
   };
   for (const Case& c : cases) {
     WallClock::Set(c.start);

@@ -8,6 +8,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/io/DataFolder.h"
+#include "engine/io/Files.h"
 #include "tests/support/TestSupport.h"
 
 namespace {
@@ -94,6 +95,28 @@ TEST_F(PrefsTest, HandEditedFileIsRead) {
   EXPECT_EQ(Prefs::Get("Count"), "5");
   EXPECT_EQ(Prefs::Get("On"), "true");
   EXPECT_FALSE(Prefs::Has("List"));
+}
+
+TEST_F(PrefsTest, ChangeThatCannotBeWrittenIsTakenBack) {
+  ASSERT_TRUE(Prefs::Set("kept", "1"));
+  ASSERT_TRUE(Prefs::Set("other", "2"));
+  engine::Files::SetFailBeforeRenameForTests(true);
+  EXPECT_FALSE(Prefs::Set("kept", "changed"));
+  EXPECT_FALSE(Prefs::Set("new", "3"));
+  EXPECT_FALSE(Prefs::Remove("other"));
+  engine::Files::SetFailBeforeRenameForTests(false);
+
+  // What the store answers is what the file holds, before and after a fresh read.
+  for (bool reload : {false, true}) {
+    if (reload) Prefs::Reload();
+    EXPECT_EQ(Prefs::Get("kept"), "1") << reload;
+    EXPECT_FALSE(Prefs::Has("new")) << reload;
+    EXPECT_EQ(Prefs::Get("other"), "2") << reload;
+  }
+  ASSERT_TRUE(Prefs::Set("new", "3"));
+  Prefs::Reload();
+  EXPECT_EQ(Prefs::Get("kept"), "1");
+  EXPECT_EQ(Prefs::Get("new"), "3");
 }
 
 TEST_F(PrefsTest, ReloadsWhenTheDataFolderChanges) {

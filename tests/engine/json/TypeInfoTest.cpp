@@ -176,6 +176,36 @@ TEST(JsonTypeInfoTest, MapAccess) {
   EXPECT_EQ(s.FindKey(&byName, "a"), byName.Find("a"));
 }
 
+TEST(JsonTypeInfoTest, MapEntriesChangeInPlace) {
+  engine::OrderedMap<int, std::string> byId;
+  byId.Insert(5, "五");
+  byId.Insert(-1, "负");
+  const TypeInfo& t = TypeOf<decltype(byId)>();
+  ASSERT_TRUE(t.SetKey(&byId, "-1", "负一"));  // stays where it stands
+  ASSERT_TRUE(t.SetKey(&byId, "3", "三"));     // goes to the end, not into numeric order
+  EXPECT_EQ(t.Keys(&byId), (std::vector<std::string>{"5", "-1", "3"}));
+  EXPECT_EQ(*byId.Find(-1), "负一");
+
+  engine::Status badKey = t.SetKey(&byId, "x", "叉");
+  ASSERT_FALSE(badKey);
+  EXPECT_EQ(badKey.Error(), "$.x: expected an integer key");
+  engine::Status badValue = t.SetKey(&byId, "5", 7);
+  ASSERT_FALSE(badValue);
+  EXPECT_EQ(badValue.Error(), "$.5: expected a string, found a number");
+  EXPECT_EQ(t.Keys(&byId), (std::vector<std::string>{"5", "-1", "3"}));
+  EXPECT_EQ(*byId.Find(5), "五");
+
+  EXPECT_TRUE(t.RemoveKey(&byId, "5"));
+  EXPECT_FALSE(t.RemoveKey(&byId, "5"));
+  EXPECT_FALSE(t.RemoveKey(&byId, "x"));
+  ASSERT_TRUE(t.SetKey(&byId, "5", "又五"));  // removed and added again: at the end
+  EXPECT_EQ(t.Keys(&byId), (std::vector<std::string>{"-1", "3", "5"}));
+
+  int notAMap = 0;
+  EXPECT_FALSE(TypeOf<int>().SetKey(&notAMap, "a", 1));
+  EXPECT_FALSE(TypeOf<int>().RemoveKey(&notAMap, "a"));
+}
+
 TEST(JsonParseDomTest, ParsesAndReadsDom) {
   nlohmann::json dom;
   ASSERT_TRUE(engine::json::ParseDom("\xEF\xBB\xBF {\"Hp\": 3}", dom).IsOk());

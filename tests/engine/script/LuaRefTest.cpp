@@ -37,6 +37,7 @@ struct Hero {
   std::vector<int> Scores;
   std::vector<bool> Flags;
   engine::OrderedMap<std::string, int> Tags;
+  engine::OrderedMap<int, int> Visits;
 
   int GetLevel() const { return level_; }
   void SetLevel(int v) { level_ = std::clamp(v, 1, 99); }
@@ -54,6 +55,7 @@ void Hero::Describe(engine::RecordBuilder<Hero>& r) {
   r.Field("Scores", &Hero::Scores);
   r.Field("Flags", &Hero::Flags);
   r.Field("Tags", &Hero::Tags);
+  r.Field("Visits", &Hero::Visits);
   r.Property("Level", &Hero::GetLevel, &Hero::SetLevel);
 }
 
@@ -166,6 +168,30 @@ TEST_F(LuaRecordRefs, MapsReadWriteAndIterateInOrder) {
                  "(function() local s = '' for k, v in pairs(GameMgr.Player.Tags) do "
                  "s = s .. k .. v end return s end)()"),
             "b20c3");
+}
+
+// Maps keep insertion order: a script's change stays where the entry stands, a new entry and
+// one removed and added again go to the end, whatever the alphabetical or numeric order.
+TEST_F(LuaRecordRefs, ScriptChangesToMapsKeepTheirOrder) {
+  const auto keys = [this](const std::string& map) {
+    return Eval(lua, "(function() local s = {} for k in pairs(GameMgr.Player." + map +
+                         ") do s[#s + 1] = k end return table.concat(s, ',') end)()");
+  };
+  ASSERT_TRUE(
+      Run("local t = GameMgr.Player.Tags t.zz = 9 t.m = 4 t.a = nil t.b = 5 t.a = 7").IsOk());
+  EXPECT_EQ(keys("Tags"), "b,zz,m,a");
+  EXPECT_EQ(*hero.Tags.Find("b"), 5);
+
+  ASSERT_TRUE(Run("local v = GameMgr.Player.Visits v[10] = 1 v[9] = 2 v['-3'] = 3 v[9] = nil "
+                  "v[9] = 4")
+                  .IsOk());
+  EXPECT_EQ(keys("Visits"), "10,-3,9");
+  EXPECT_EQ(*hero.Visits.Find(9), 4);
+
+  ExpectError("GameMgr.Player.Visits.x = 1", "integer key");
+  ExpectError("GameMgr.Player.Tags.q = 'many'", "expected a number");
+  EXPECT_EQ(keys("Visits"), "10,-3,9");
+  EXPECT_FALSE(hero.Tags.Contains("q"));
 }
 
 TEST_F(LuaRecordRefs, PairsOverARecordVisitsItsMembers) {
