@@ -109,6 +109,11 @@ void RegisterCoreBindings(engine::LuaState& lua) {
       .Function("ShowInfo", [](const std::string& text,
                                float seconds) { MessageHelper::ShowInfo(text, seconds); })
       .Function("ShowLog", [](const std::string& text) { MessageHelper::ShowLog(text); })
+      .Function("ShowConsole", [](const std::string& text) { MessageHelper::ShowConsole(text); })
+      .Function("ShowNotification",
+                [](const std::string& text, int type, float seconds) {
+                  MessageHelper::ShowNotification(text, type, seconds);
+                })
       .Function("ShowAlert", [](const std::string& text) { MessageHelper::ShowAlert(text); });
 }
 

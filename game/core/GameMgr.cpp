@@ -6,6 +6,7 @@
 
 #include "engine/app/App.h"
 #include "engine/base/Log.h"
+#include "engine/base/Text.h"
 #include "engine/base/WallClock.h"
 #include "engine/io/DataFolder.h"
 #include "engine/io/Files.h"
@@ -97,12 +98,6 @@ std::string PlaceholderText(const std::string& inner) {
   return "";
 }
 
-void ReplaceAll(std::string& text, const std::string& from, const std::string& to) {
-  for (size_t at = 0; (at = text.find(from, at)) != std::string::npos; at += to.size()) {
-    text.replace(at, from.size(), to);
-  }
-}
-
 // The chores dialogue scripts offer: a progress bar, then one more count on a mission trigger.
 struct Chore {
   const char* Name;
@@ -158,14 +153,6 @@ int TriggerValue(const std::string& mission, const std::string& key) {
 // A line without a speaker; the dialogue display that shows it is not built yet.
 void ShowLine(const std::string& line) {
   engine::Log::Debug("GameMgr: no dialogue display for the line: " + line);
-}
-
-void StartChoreConversation(const std::string& name) {
-  if (WorldMgr::StartConversation) {
-    WorldMgr::StartConversation(name);
-  } else {
-    engine::Log::Debug("GameMgr: no dialogue manager to start the conversation " + name);
-  }
 }
 
 // A scene that no scene lists as a location: where a save without a usable scene resumes.
@@ -519,7 +506,7 @@ std::string GameMgr::ParseGameString(const std::string& text) {
   }
   std::string result = text;
   for (const std::string& inner : inners) {
-    ReplaceAll(result, "{" + inner + "}", PlaceholderText(inner));
+    result = engine::Text::ReplaceAll(result, "{" + inner + "}", PlaceholderText(inner));
   }
   return result;
 }
@@ -533,7 +520,7 @@ void GameMgr::DailyMission(const std::string& name) {
     if (TriggerValue(chore->Mission, chore->Trigger) < chore->Needed) {
       ShowLine(chore->NotYet);
     } else {
-      StartChoreConversation(chore->Done);
+      WorldMgr::Converse(chore->Done);
     }
   });
 }

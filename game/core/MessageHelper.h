@@ -47,6 +47,9 @@ class MessageHelper : public Singleton<MessageHelper> {
   static void ShowInfo(const std::string& text, float seconds = 1.5f);
   // The silent channel: kept for inspection, never shown.
   static void ShowLog(const std::string& text);
+  // Console and notification lines have no display in this game: accepted and dropped.
+  static void ShowConsole(const std::string& /*text*/) {}
+  static void ShowNotification(const std::string& /*text*/, int /*type*/, float /*seconds*/) {}
   static void ShowAlert(const std::string& text);
   static void ShowConfirm(const std::string& text, std::function<void()> onOk,
                           const std::string& title = "", std::function<void()> onCancel = {});

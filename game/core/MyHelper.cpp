@@ -1,10 +1,10 @@
 #include "game/core/MyHelper.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 
 #include "engine/base/Log.h"
+#include "engine/base/NumberText.h"
 #include "engine/base/Random.h"
 #include "game/activities/XuanShangData.h"
 #include "game/characters/NpcData.h"
@@ -16,13 +16,7 @@
 namespace tolvarin {
 
 std::string MyHelper::NumText(float value) {
-  if (!std::isfinite(value)) return "0";
-  if (value == 0) return "0";  // also folds -0
-  char buffer[64];
-  // Shortest text that reads back as the same float, without an exponent.
-  auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
-  if (result.ec != std::errc()) return "0";
-  return std::string(buffer, result.ptr);
+  return engine::NumberText::FloatText(value);
 }
 
 void MyHelper::AddExp(float num, NpcData& n, bool show) {

@@ -32,14 +32,6 @@ void OpenWindow(const std::string& name) {
   UIMgr::OpenWnd(name);
 }
 
-void Converse(const std::string& name) {
-  if (!WorldMgr::StartConversation) {
-    NotBuilt("conversation " + name);
-    return;
-  }
-  WorldMgr::StartConversation(name);
-}
-
 // Only the neighbour's battle ends the step; it is the one thing here that waits for another
 // subsystem (the battle), so it is logged until that exists.
 bool NeighbourBattle() {
@@ -63,7 +55,7 @@ void UseSceneObject::UseProperty(const SceneObjectData& obj, const std::string& 
   } else if (property == "电脑") {
     OpenWindow("ComputerWindow");
   } else if (property == "书架" || property == "借阅台") {
-    Converse(property);
+    WorldMgr::Converse(property);
   } else if (property == "烹饪") {
     OpenWindow("CookWindow");
   } else if (property == "合成") {

@@ -87,12 +87,13 @@ class WorldMgr : public Singleton<WorldMgr> {
   // Starts a conversation by name. Installed by the dialogue manager; while none is installed
   // the request is written to the developer log and nothing starts.
   static inline std::function<void(const std::string&)> StartConversation;
+  // Starts the conversation through StartConversation, or logs it while there is none;
+  // whether a conversation was started.
+  static bool Converse(const std::string& name);
 
  private:
   static bool CheckMissionOnSwitchScene();
   static void CheckMissionOnTimePass(int hours, bool canDialog);
-  // Whether a conversation was started.
-  static bool Converse(const std::string& name);
 };
 
 }  // namespace tolvarin

@@ -450,6 +450,66 @@ TEST_F(MissionClockTest, ASceneConversationHoldsTheWaitTimerOfTheWalk) {
   EXPECT_EQ(Trigger("甲任务", "等待时间1"), 1) << "held for the next hour";
 }
 
+TEST_F(MissionClockTest, EnteringASceneStartsTheFirstMatchingStepTalk) {
+  // 甲任务 is judged first; 乙任务 always has a scene talk, so it starts whenever 甲 does not.
+  struct Case {
+    const char* what;
+    bool accepted;  // false: no progress record
+    MissionState state;
+    std::vector<MissionTalk> talks;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"any-scene talk of the step",
+       true,
+       MissionState::ACCEPTED,
+       {{2, "切换场景", ""}},
+       "甲任务2-切换场景"},
+      {"talks of other steps are skipped",
+       true,
+       MissionState::ACCEPTED,
+       {{0, "切换场景", ""}, {-1, "切换场景", ""}, {2, "场景", "图书馆"}},
+       "甲任务2-场景图书馆"},
+      {"a talk for another scene leaves the mission",
+       true,
+       MissionState::ACCEPTED,
+       {{2, "场景", "食堂"}, {2, "切换场景", ""}},
+       "乙任务0-切换场景"},
+      {"only the first talk of the step decides",
+       true,
+       MissionState::ACCEPTED,
+       {{2, "林青", "聊聊"}, {2, "切换场景", ""}},
+       "乙任务0-切换场景"},
+      {"a completed mission is skipped",
+       true,
+       MissionState::COMPLETED,
+       {{2, "切换场景", ""}},
+       "乙任务0-切换场景"},
+      {"a mission never taken has no step talks",
+       false,
+       MissionState::ACCEPTED,
+       {{2, "切换场景", ""}},
+       "乙任务0-切换场景"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    started.clear();
+    GameMgr::RtData().Missions.Clear();
+    Mission first;
+    first.Name = "甲任务";
+    first.Talks = c.talks;
+    Mission second;
+    second.Name = "乙任务";
+    second.Talks = {{0, "切换场景", ""}};
+    GameMgr::InData().Missions = {first, second};
+    if (c.accepted) Save("甲任务", c.state, 2, {});
+    Save("乙任务", MissionState::ACCEPTED, 0, {});
+    GameMgr::RtData().Scenes = {Scene("图书馆")};
+    WorldMgr::SwitchScene("图书馆", false, false);
+    EXPECT_EQ(started, std::vector<std::string>{c.expected});
+  }
+}
+
 TEST_F(MissionClockTest, WithoutADialogueManagerNothingStarts) {
   WorldMgr::StartConversation = nullptr;
   Save("甲任务", MissionState::ACCEPTED, 0, {{"等待时间0", 1}});
