@@ -52,11 +52,11 @@ struct EquipmentBase : InventoryBase {
 
   std::string EquipTypeStr() const { return EquipTypeName(EquipType); }
   std::string WeaponTypeStr() const { return WeaponTypeName(WeaponType); }
-  // A deep copy through the record's JSON form.
   // The special's coloured name and its expanded description; "" for none or an unknown id.
   std::string GetSpecialStr() const;
   std::string GetSpecialStr(const std::vector<SpecialEffectData>& table) const;
 
+  // A deep copy through the record's JSON form.
   EquipmentBase Clone() const;
 
   static void Describe(engine::RecordBuilder<EquipmentBase>& r);

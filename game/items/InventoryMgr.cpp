@@ -16,6 +16,7 @@
 #include "game/core/EventManager.h"
 #include "game/core/GameMgr.h"
 #include "game/core/MessageHelper.h"
+#include "game/core/UtilityHelper.h"
 #include "game/items/BackpackBase.h"
 #include "game/items/EquipmentBase.h"
 #include "game/items/ItemBase.h"
@@ -93,16 +94,6 @@ float PriceFactor(EquipType type) {
       return 1.5f;
   }
   return 1.0f;
-}
-
-// A shuffled copy: from the last position down to the first, swap with a position drawn from
-// 0 to k. The first position draws too, so the number of draws is the list length.
-std::vector<int> RandomList(std::vector<int> list) {
-  for (int k = static_cast<int>(list.size()) - 1; k >= 0; --k) {
-    const int j = engine::Random::Range(0, k + 1);
-    std::swap(list[k], list[j]);
-  }
-  return list;
 }
 
 // A price never leaves the 32-bit range, whatever the data holds.
@@ -237,18 +228,11 @@ EquipmentBase* InventoryMgr::GetEquip(int id) {
 }
 
 int InventoryMgr::GetItemNum(int id) {
-  for (const ItemSlot& slot : GameMgr::Player().Backpack.ItemSlots) {
-    if (slot.Id == id) return slot.Num;
-  }
-  return 0;
+  return GameMgr::Player().Backpack.GetItemNum(id);
 }
 
 int InventoryMgr::GetItemNum(const std::string& name) {
-  for (const ItemSlot& slot : GameMgr::Player().Backpack.ItemSlots) {
-    const ItemBase* item = GetItem(slot.Id);
-    if (item != nullptr && item->Name == name) return slot.Num;
-  }
-  return 0;
+  return GameMgr::Player().Backpack.GetItemNum(name);
 }
 
 bool InventoryMgr::ItemCheck(int id, int num, bool show) {
@@ -389,8 +373,7 @@ EquipmentBase& InventoryMgr::GenerateEquip(EquipmentBase& eb) {
         ids = {11, 3};
         break;
       case EquipType::Ornament:
-        ids = RandomList({4, 5, 6, 7});
-        ids.resize(2);
+        ids = UtilityHelper::RandomList(std::vector<int>{4, 5, 6, 7}, 2);
         break;
       case EquipType::Other:
         break;

@@ -158,22 +158,29 @@ void UIMain::UpdateReadouts() {
 }
 
 void UIMain::UpdatePlayer() {
+  // Runs every frame: compares in place, so an unchanged player costs no allocation.
   const NpcData* player = RunningPlayer();
-  const std::string key =
-      player ? player->Name + "\n" + std::to_string(player->GetLevel()) : std::string();
-  if (playerFilled_ && key == shownPlayer_) return;
+  const int playerId = player ? GameMgr::RtData().PlayerId : 0;
+  if (playerFilled_ && (player != nullptr) == shownAny_ &&
+      (!player ||
+       (player->Name == shownName_ && player->GetLevel() == shownLevel_ && playerId == shownId_))) {
+    return;
+  }
   playerFilled_ = true;
-  shownPlayer_ = key;
+  shownAny_ = player != nullptr;
   if (player == nullptr) {
+    shownName_.clear();
     playerName_->SetText("");
     playerLevel_->SetText("");
     portrait_->SetActive(false);
     return;
   }
+  shownName_ = player->Name;
+  shownLevel_ = player->GetLevel();
+  shownId_ = playerId;
   playerName_->SetText(player->Name);
-  playerLevel_->SetText("等级 " + std::to_string(player->GetLevel()));
+  playerLevel_->SetText("等级 " + std::to_string(shownLevel_));
   portrait_->SetActive(true);
-  const int playerId = GameMgr::RtData().PlayerId;
   portrait_->Set(IconKind::Person, player->Name, -1,
                  "Icons/Npcs/AAPlayer" + std::to_string(playerId));
 }

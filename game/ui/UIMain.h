@@ -62,8 +62,12 @@ class UIMain : public BaseWindow {
   UITpText* tp_ = nullptr;
   engine::ui::Label* playerName_ = nullptr;
   engine::ui::Label* playerLevel_ = nullptr;
-  std::string shownPlayer_;
+  // What the player lines and portrait show now.
   bool playerFilled_ = false;
+  bool shownAny_ = false;
+  std::string shownName_;
+  int shownLevel_ = 0;
+  int shownId_ = 0;
   EventSubscription stateEvents_;
 };
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/base/Random.h"
+#include "game/core/UtilityHelper.h"
 #include "game/ui/common/CommonInput.h"
 
 namespace tolvarin {
@@ -36,21 +36,11 @@ class InteractUtility {
   // Whether the overlay is wanted (shown, or waiting for a canvas).
   static bool IsLoading();
 
-  // A shuffled copy: for k from the last position down to the first, a position j in [0, k]
-  // is drawn and the elements at j and k swap. With 0 < num < count only the first num come
-  // back. The input is left as it is.
+  // A shuffled copy, with 0 < num < count only its first num; the input is left as it is.
+  // The same shuffle as UtilityHelper's.
   template <class T>
   static std::vector<T> RandomList(const std::vector<T>& inputList, int num) {
-    std::vector<T> list = inputList;
-    for (std::size_t k = list.size(); k-- > 0;) {
-      const auto j = static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(k) + 1));
-      using std::swap;
-      swap(list[j], list[k]);
-    }
-    if (num > 0 && static_cast<std::size_t>(num) < list.size()) {
-      list.erase(list.begin() + num, list.end());
-    }
-    return list;
+    return UtilityHelper::RandomList(inputList, num);
   }
 };
 

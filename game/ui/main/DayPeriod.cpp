@@ -1,5 +1,7 @@
 #include "game/ui/main/DayPeriod.h"
 
+#include "game/core/GameMgr.h"
+
 #include "engine/ui/Theme.h"
 
 namespace tolvarin {
@@ -40,6 +42,10 @@ SkyGradient SkyOfHour(int hour) {
       return {Theme::Hex(0x1E2840), Theme::Hex(0x47506A)};
   }
   return {Theme::Paper(), Theme::PaperDeep()};
+}
+
+SkyGradient CurrentSky() {
+  return SkyOfHour(GameMgr::Instance ? GameMgr::RtData().Time.Hour : 18);
 }
 
 }  // namespace tolvarin

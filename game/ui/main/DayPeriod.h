@@ -20,5 +20,7 @@ struct SkyGradient {
 };
 // The soft vertical gradient of the scene's sky at that hour.
 SkyGradient SkyOfHour(int hour);
+// The sky of the running game's hour (of the evening the game starts in while none runs).
+SkyGradient CurrentSky();
 
 }  // namespace tolvarin

@@ -10,8 +10,6 @@
 #include "game/ui/widgets/TalkCommonPanel.h"
 
 namespace tolvarin {
-namespace {}  // namespace
-
 void RegisterWidgetTemplates() {
   Templates::Keep(SmallTipTemplate, [] { return std::make_unique<SmallTip>(); });
   Templates::Keep(ImageViewerTemplate, [] { return std::make_unique<ImageViewer>(); });

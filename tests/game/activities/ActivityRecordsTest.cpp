@@ -2,11 +2,15 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/json/Reflect.h"
 #include "game/activities/GuaJiCardData.h"
 #include "game/activities/MixData.h"
 #include "game/activities/XuanShangData.h"
+#include "game/core/GameMgr.h"
+#include "game/core/MessageHelper.h"
 
 namespace tolvarin {
 namespace {
@@ -53,6 +57,96 @@ TEST(XuanShangDataTest, JsonShapeAfterTheBaseRecord) {
   ASSERT_TRUE(engine::json::Read(text, read).IsOk());
   EXPECT_EQ(engine::json::Write(read), text);
   EXPECT_EQ(read.State, MissionState::UNACCEPTED);
+}
+
+// A game manager that skips loading: it only makes the clock reachable.
+class BareGame : public GameMgr {
+ public:
+  BareGame() { Singleton<GameMgr>::OnCreated(); }
+};
+
+class XuanShangProgressTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    MessageHelper::Reset();
+    GameMgr::RtData().Time.Set(3, 10);
+  }
+  void TearDown() override { MessageHelper::Reset(); }
+
+  static XuanShangData Accepted(std::vector<StringToInt> data, int endDay, int endHour) {
+    XuanShangData x;
+    x.Name = "捕鱼达人";
+    x.State = MissionState::ACCEPTED;
+    x.Data = data;
+    x.Result = std::move(data);
+    x.EndTime.Set(endDay, endHour);
+    return x;
+  }
+  static std::vector<std::string> Lines() {
+    std::vector<std::string> out;
+    for (const auto& line : MessageHelper::PendingInfo())
+      out.push_back(line.Text);
+    return out;
+  }
+
+  BareGame game;
+};
+
+TEST_F(XuanShangProgressTest, CompletesOnlyWhenEveryTargetIsMetInTime) {
+  const struct {
+    const char* what;
+    std::vector<StringToInt> data;
+    int endDay;
+    int endHour;
+    int index;
+    int value;
+    bool completes;
+  } cases[] = {
+      {"last target met", {{"鲫鱼", 2}}, 4, 0, 0, 2, true},
+      {"more than needed stops at 0", {{"鲫鱼", 2}}, 4, 0, 0, 9, true},
+      {"a target of 0 needs nothing", {{"鲫鱼", 2}, {"草鱼", 0}}, 4, 0, 0, 2, true},
+      {"the deadline hour still counts", {{"鲫鱼", 2}}, 3, 10, 0, 2, true},
+      {"one hour late", {{"鲫鱼", 2}}, 3, 9, 0, 2, false},
+      {"another target still open", {{"鲫鱼", 2}, {"草鱼", 1}}, 4, 0, 0, 2, false},
+      {"partly met", {{"鲫鱼", 2}}, 4, 0, 0, 1, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    MessageHelper::Reset();
+    XuanShangData x = Accepted(c.data, c.endDay, c.endHour);
+    x.UpdateResult(c.index, c.value);
+    EXPECT_GE(x.Result[0].Value, 0);
+    EXPECT_EQ(x.State, c.completes ? MissionState::COMPLETED : MissionState::ACCEPTED);
+    if (c.completes) {
+      EXPECT_EQ(Lines(), std::vector<std::string>{"完成委托:捕鱼达人"});
+    } else {
+      EXPECT_TRUE(Lines().empty());
+    }
+  }
+}
+
+TEST_F(XuanShangProgressTest, ProgressByNameTakesTheFirstMatchAndAlwaysChecks) {
+  XuanShangData x = Accepted({{"鲫鱼", 3}, {"鲫鱼", 3}}, 4, 0);
+  x.UpdateResult("鲫鱼", 2);
+  EXPECT_EQ(x.Result[0].Value, 1);
+  EXPECT_EQ(x.Result[1].Value, 3);
+
+  // Targets met by other means complete on the next report, even one that matches nothing.
+  x.Result[0].Value = 0;
+  x.Result[1].Value = 0;
+  x.UpdateResult("草鱼", 1);
+  EXPECT_EQ(x.State, MissionState::COMPLETED);
+
+  // An index outside the list changes nothing but still checks.
+  XuanShangData y = Accepted({{"混混", 1}}, 4, 0);
+  y.Result[0].Value = 0;
+  y.UpdateResult(5, 1);
+  EXPECT_EQ(y.State, MissionState::COMPLETED);
+
+  // A completed bounty completes once: no second message.
+  MessageHelper::Reset();
+  EXPECT_FALSE(y.CheckState());
+  EXPECT_TRUE(Lines().empty());
 }
 
 TEST(GuaJiCardDataTest, StartTimeKeepsAll64Bits) {

@@ -10,6 +10,7 @@
 #include "engine/ui/UiQuery.h"
 #include "game/core/MyHelper.h"
 #include "game/ui/Templates.h"
+#include "game/ui/icons/IconView.h"
 #include "game/ui/main/DayPeriod.h"
 #include "game/ui/main/UIBottomFunction.h"
 #include "game/ui/main/UITime.h"
@@ -92,6 +93,17 @@ TEST_F(UIMainTest, PlayerNameAndLevelFollowThePlayer) {
   Step();
   EXPECT_EQ(frame.PlayerNameText().Text(), "沈青禾");
   EXPECT_EQ(frame.PlayerLevelText().Text(), "等级 7");
+}
+
+TEST_F(UIMainTest, PortraitFollowsAChosenPictureUnderTheSameNameAndLevel) {
+  auto* portrait = dynamic_cast<IconView*>(Main().FindDeep("Portrait"));
+  ASSERT_NE(portrait, nullptr);
+  GameMgr::RtData().PlayerId = 2;
+  Step();
+  EXPECT_EQ(portrait->Path(), "Icons/Npcs/AAPlayer2");
+  GameMgr::RtData().PlayerId = 5;
+  Step();
+  EXPECT_EQ(portrait->Path(), "Icons/Npcs/AAPlayer5");
 }
 
 TEST_F(UIMainTest, BottomBarShowsOnlyWindowsThatExist) {
