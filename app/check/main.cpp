@@ -4,7 +4,9 @@
 #include <string>
 #include <string_view>
 
+#include "engine/base/Text.h"
 #include "engine/io/Resources.h"
+#include "engine/ui/text/CharClass.h"
 #include "game/content/ContentChecker.h"
 
 #ifndef TOLVARIN_DEFAULT_CONTENT
@@ -12,6 +14,15 @@
 #endif
 
 namespace {
+
+// The label padded to `columns` terminal columns: a Chinese character takes two, not its three
+// bytes, so the counts line up.
+std::string Padded(const std::string& label, std::size_t columns) {
+  std::size_t width = 0;
+  for (char32_t cp : engine::Text::CodePoints(label))
+    width += engine::ui::CharClass::IsWide(cp) ? 2 : 1;
+  return width >= columns ? label : label + std::string(columns - width, ' ');
+}
 
 void Usage() {
   std::fputs(
@@ -63,10 +74,10 @@ int main(int argc, char** argv) {
     std::printf("-- counts --\n");
     for (const tolvarin::ContentCount& c : report.Counts()) {
       if (c.Minimum > 0) {
-        std::printf("%-44s %5d  (at least %d)%s\n", c.Label.c_str(), c.Value, c.Minimum,
+        std::printf("%s %5d  (at least %d)%s\n", Padded(c.Label, 44).c_str(), c.Value, c.Minimum,
                     c.Met() ? "" : "  BELOW");
       } else {
-        std::printf("%-44s %5d\n", c.Label.c_str(), c.Value);
+        std::printf("%s %5d\n", Padded(c.Label, 44).c_str(), c.Value);
       }
     }
   }

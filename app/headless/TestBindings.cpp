@@ -77,8 +77,7 @@ constexpr int kShotHeight = 900;
 
 // The sky behind the scene, as the window paints it.
 engine::sdl::Renderer::Gradient Sky() {
-  const int hour = GameMgr::Instance ? GameMgr::RtData().Time.Hour : 18;
-  const SkyGradient sky = SkyOfHour(hour);
+  const tolvarin::SkyGradient sky = tolvarin::CurrentSky();
   return {sky.Top, sky.Bottom};
 }
 
@@ -175,13 +174,19 @@ void RegisterTestBindings(engine::LuaState& lua, engine::App& app, engine::ui::I
                 })
       .Function("step", [&app]() { StepFrames(app, 1); })
       .Function("step", [&app](int frames) { StepFrames(app, frames); })
-      .Function("wait",
-                [&app](double seconds) {
-                  if (!std::isfinite(seconds) || seconds < 0) {
-                    throw std::invalid_argument("wait: seconds must be a non-negative number");
-                  }
-                  StepFrames(app, int(std::ceil(seconds * 64.0 - 1e-9)));
-                })
+      .Function(
+          "wait",
+          [&app](double seconds) {
+            if (!std::isfinite(seconds) || seconds < 0) {
+              throw std::invalid_argument("wait: seconds must be a non-negative number");
+            }
+            // Checked before the conversion: a huge wait must not overflow the int.
+            const double frames = std::ceil(seconds * 64.0 - 1e-9);
+            if (frames > kMaxFramesPerCall) {
+              throw std::invalid_argument("wait: too long: " + std::to_string(seconds) + " s");
+            }
+            StepFrames(app, int(frames));
+          })
       .Function("state",
                 []() -> std::optional<std::string> {
                   if (!GameMgr::Instance || !GameMgr::Instance->IsGameStarted())

@@ -79,9 +79,7 @@ std::optional<std::string> StatusText() {
 
 // The sky behind the scene follows the hour of the game clock.
 engine::sdl::Renderer::Gradient Sky() {
-  using tolvarin::GameMgr;
-  const int hour = GameMgr::Instance ? GameMgr::RtData().Time.Hour : 18;
-  const tolvarin::SkyGradient sky = tolvarin::SkyOfHour(hour);
+  const tolvarin::SkyGradient sky = tolvarin::CurrentSky();
   return {sky.Top, sky.Bottom};
 }
 

@@ -12,6 +12,7 @@
 namespace tolvarin {
 namespace {
 
+using check::At;
 using check::Quoted;
 
 template <class T>
@@ -236,12 +237,6 @@ const nlohmann::ordered_json& RawArray(const ContentFile& file, const char* memb
   return raw != nullptr && raw->is_array() ? *raw : empty;
 }
 
-// The name a raw record gives itself, for records that may not have been read.
-std::string RawName(const nlohmann::ordered_json& record) {
-  const nlohmann::ordered_json* name = ContentSet::Member(record, "Name");
-  return name != nullptr && name->is_string() ? name->get<std::string>() : std::string();
-}
-
 }  // namespace
 
 void ContentChecker::CheckObjectBaseTables() {
@@ -344,7 +339,7 @@ void ContentChecker::CheckItemRecords() {
   const auto file = ContentFileId::InternalData;
   for (std::size_t i = 0; i < data_.Items.size(); ++i) {
     const ItemBase& item = data_.Items[i];
-    const std::string at = "Items[" + std::to_string(i) + "]";
+    const std::string at = At("Items", i);
     if (!InRange(static_cast<int>(item.ItemType), 0, 3)) {
       Problem(file, ItemLabel(i), at + ".ItemType",
               std::to_string(static_cast<int>(item.ItemType)) + " is not an item type (0-3)");
@@ -355,7 +350,7 @@ void ContentChecker::CheckItemRecords() {
     }
     for (std::size_t e = 0; e < item.Effect.size(); ++e) {
       const StringToString& effect = item.Effect[e];
-      const std::string field = at + ".Effect[" + std::to_string(e) + "]";
+      const std::string field = At(at + ".Effect", e);
       if (!vocabulary::IsItemEffectKey(effect.Key)) {
         Problem(file, ItemLabel(i), field + ".Key",
                 "unknown effect " + Quoted(effect.Key) + "; the game does nothing with it");
@@ -437,7 +432,7 @@ void ContentChecker::CheckSceneRecords() {
         raw.size() == data_.Scenes.size() ? ContentSet::Member(raw[s], "Contents") : nullptr;
     for (std::size_t e = 0; e < scene.Contents.size(); ++e) {
       const SceneGridData& entry = scene.Contents[e];
-      const std::string at = "Contents[" + std::to_string(e) + "]";
+      const std::string at = At("Contents", e);
       if (entry.Name.empty()) Problem(ContentFileId::SceneData, label, at + ".Name", "no name");
       if (!InRange(static_cast<int>(entry.Type), 0, 2)) {
         Problem(ContentFileId::SceneData, label, at + ".Type",
@@ -455,6 +450,12 @@ void ContentChecker::CheckSceneRecords() {
               "needs exactly 2 hours [start, end], found " + std::to_string(entry.ShowTime.size()));
         } else if (!InRange(entry.ShowTime[0], 0, 23) || !InRange(entry.ShowTime[1], 0, 23)) {
           Problem(ContentFileId::SceneData, label, at + ".ShowTime", "hours must lie in 0-23");
+        } else if (entry.ShowTime[1] - entry.ShowTime[0] == 1) {
+          // Both ends are excluded when start < end, so adjacent hours leave no hour at all.
+          Problem(ContentFileId::SceneData, label, at + ".ShowTime",
+                  "[" + std::to_string(entry.ShowTime[0]) + ", " +
+                      std::to_string(entry.ShowTime[1]) +
+                      "] shows the entry at no hour (both ends are excluded); [h, h] is hour h");
         }
       }
     }
@@ -466,14 +467,14 @@ void ContentChecker::CheckSceneRecords() {
       const std::string& name = object.Properties[p].Name;
       if (std::find(names.begin(), names.end(), name) == names.end()) {
         Problem(ContentFileId::SceneGridData, ContentSet::Label(object.Name, i),
-                "Properties[" + std::to_string(p) + "].Name",
+                At("Properties", p) + ".Name",
                 "unknown property " + Quoted(name) + "; using the object does nothing with it");
       }
       const int level = object.Properties[p].Level;
       if ((name == "采集" || name == "钓鱼") && !InRange(level, 0, 2)) {
         Problem(
             ContentFileId::SceneGridData, ContentSet::Label(object.Name, i),
-            "Properties[" + std::to_string(p) + "].Level",
+            At("Properties", p) + ".Level",
             "spot " + std::to_string(level) + " does not exist; \"" + name + "\" has spots 0-2");
       }
     }
@@ -501,7 +502,7 @@ void ContentChecker::CheckPersonRecords() {
     for (std::size_t s = 0; s < npc.Backpack.ItemSlots.size(); ++s) {
       const int num = npc.Backpack.ItemSlots[s].Num;
       if (!InRange(num, 1, ItemBase::MaxNum)) {
-        Problem(file, label, "Backpack.ItemSlots[" + std::to_string(s) + "].Num",
+        Problem(file, label, At("Backpack.ItemSlots", s) + ".Num",
                 std::to_string(num) + " is outside 1-9999");
       }
     }
@@ -510,12 +511,12 @@ void ContentChecker::CheckPersonRecords() {
   for (std::size_t i = 0; i < raw.size(); ++i) {
     const nlohmann::ordered_json* level = ContentSet::Member(raw[i], "Level");
     if (level != nullptr && level->is_number() && level->get<double>() > 60) {
-      Problem(file, ContentSet::Label(RawName(raw[i]), i), "Level",
+      Problem(file, ContentSet::Label(ContentSet::RawName(raw[i]), i), "Level",
               "above 60; the game reads it as 60");
     }
     const nlohmann::ordered_json* money = ContentSet::Member(raw[i], "Money");
     if (money != nullptr && money->is_number() && money->get<double>() < 0) {
-      Problem(file, ContentSet::Label(RawName(raw[i]), i), "Money",
+      Problem(file, ContentSet::Label(ContentSet::RawName(raw[i]), i), "Money",
               "below 0; the game reads it as 0");
     }
   }
@@ -525,12 +526,12 @@ void ContentChecker::CheckPersonRecords() {
       const auto& keys = vocabulary::GrowKeys();
       if (companion.Grow[g].LevelCount == 0) {
         Problem(ContentFileId::CompanionData, ContentSet::Label(companion.Npc.Name, i),
-                "Grow[" + std::to_string(g) + "].LevelCount",
+                At("Grow", g) + ".LevelCount",
                 "0 (also when left out) never applies; 1 applies at every level");
       }
       if (std::find(keys.begin(), keys.end(), companion.Grow[g].Key) == keys.end()) {
         Problem(ContentFileId::CompanionData, ContentSet::Label(companion.Npc.Name, i),
-                "Grow[" + std::to_string(g) + "].Key",
+                At("Grow", g) + ".Key",
                 "unknown growth key " + Quoted(companion.Grow[g].Key) + " (agility is \"灵敏\")");
       }
     }
@@ -551,7 +552,7 @@ void ContentChecker::CheckSkillRecords() {
     }
     for (std::size_t e = 0; e < skill.Effects.size(); ++e) {
       const SkillEffectData& effect = skill.Effects[e];
-      const std::string at = "Effects[" + std::to_string(e) + "]";
+      const std::string at = At("Effects", e);
       if (!InRange(static_cast<int>(effect.SkillObject), 0, 4)) {
         Problem(file, label, at + ".SkillObject", "not a target kind (0-4)");
       }
@@ -563,7 +564,7 @@ void ContentChecker::CheckSkillRecords() {
       for (std::size_t s = 0; s < effect.AddStates.size(); ++s) {
         const AddState& state = effect.AddStates[s];
         const auto& states = vocabulary::BattleStates();
-        const std::string where = at + ".AddStates[" + std::to_string(s) + "]";
+        const std::string where = At(at + ".AddStates", s);
         if (std::find(states.begin(), states.end(), state.Name) == states.end()) {
           Problem(file, label, where + ".Name", Quoted(state.Name) + " is not a battle state");
         }
@@ -578,7 +579,7 @@ void ContentChecker::CheckSkillRecords() {
     if (!InRange(static_cast<int>(art.Type), 0, 2)) Problem(file, label, "Type", "not 0, 1 or 2");
     for (std::size_t b = 0; b < art.Battle.size(); ++b) {
       const GongFaBattleEffect& effect = art.Battle[b];
-      const std::string at = "Battle[" + std::to_string(b) + "]";
+      const std::string at = At("Battle", b);
       const auto& states = vocabulary::BattleStates();
       if (std::find(states.begin(), states.end(), effect.Name) == states.end()) {
         Problem(file, label, at + ".Name", Quoted(effect.Name) + " is not a battle state");
@@ -595,14 +596,14 @@ void ContentChecker::CheckSkillRecords() {
     for (std::size_t a = 0; a < art.Add.size(); ++a) {
       const auto& names = vocabulary::GongFaProperties();
       if (std::find(names.begin(), names.end(), art.Add[a].From) == names.end()) {
-        Problem(file, label, "Add[" + std::to_string(a) + "].From",
+        Problem(file, label, At("Add", a) + ".From",
                 "unknown property " + Quoted(art.Add[a].From) +
                     "; the game would raise life instead (agility is \"敏捷\" here)");
       }
     }
     for (std::size_t s = 0; s < art.Specials.size(); ++s) {
       const StringToString& special = art.Specials[s];
-      const std::string at = "Specials[" + std::to_string(s) + "]";
+      const std::string at = At("Specials", s);
       if (special.Key != "学会技能" && special.Key != "学会技能等级") {
         Problem(file, label, at + ".Key", "unknown key " + Quoted(special.Key));
       } else if (special.Key == "学会技能等级") {
@@ -639,7 +640,7 @@ void ContentChecker::CheckMissionRecords() {
     }
     for (std::size_t t = 0; t < mission.Talks.size(); ++t) {
       const MissionTalk& talk = mission.Talks[t];
-      const std::string at = "Talks[" + std::to_string(t) + "]";
+      const std::string at = At("Talks", t);
       if (talk.Name.empty()) Problem(file, label, at + ".Name", "no person, object or scene");
       if (talk.Step < -1 || talk.Step >= static_cast<int>(mission.Targets.size())) {
         Problem(file, label, at + ".Step",
@@ -649,7 +650,7 @@ void ContentChecker::CheckMissionRecords() {
     for (std::size_t q = 0; q < mission.Rewards.Equipments.size(); ++q) {
       const int quality = mission.Rewards.Equipments[q].Value;
       if (!InRange(quality, 0, 6)) {
-        Problem(file, label, "Rewards.Equipments[" + std::to_string(q) + "].Value",
+        Problem(file, label, At("Rewards.Equipments", q) + ".Value",
                 std::to_string(quality) + " is not a quality (0-6)");
       }
     }
@@ -664,7 +665,7 @@ void ContentChecker::CheckShopAndRecipeRecords() {
     if (trade.Multi <= 0) Problem(file, label, "Multi", "a price multiplier must be above 0");
     for (std::size_t s = 0; s < trade.Slots.size(); ++s) {
       const TradeSlotData& slot = trade.Slots[s];
-      const std::string at = "Slots[" + std::to_string(s) + "]";
+      const std::string at = At("Slots", s);
       if (slot.Name.empty()) Problem(file, label, at + ".Name", "no goods named");
       if (!InRange(slot.Type, 0, 1))
         Problem(file, label, at + ".Type", "not 0 (item) or 1 (equipment)");
@@ -691,7 +692,7 @@ void ContentChecker::CheckShopAndRecipeRecords() {
     }
     for (std::size_t l = 0; l < schedule.Limit.size(); ++l) {
       const StringToString& limit = schedule.Limit[l];
-      const std::string at = "Limit[" + std::to_string(l) + "]";
+      const std::string at = At("Limit", l);
       if (limit.Key != "等级") {
         Problem(ContentFileId::ScheduleData, label, at + ".Key",
                 "only \"等级\" is evaluated, found " + Quoted(limit.Key));
@@ -718,7 +719,7 @@ void ContentChecker::CheckShopAndRecipeRecords() {
       if (recipe.Data.empty()) Problem(file, label, "Data", "a recipe needs materials");
       for (std::size_t m = 0; m < recipe.Data.size(); ++m) {
         if (recipe.Data[m].Value <= 0) {
-          Problem(file, label, "Data[" + std::to_string(m) + "].Value", "a count must be above 0");
+          Problem(file, label, At("Data", m) + ".Value", "a count must be above 0");
         }
       }
     }
@@ -757,14 +758,14 @@ void ContentChecker::CheckRawKeyOrder() {
   };
   const nlohmann::ordered_json& people = RawArray(content_.File(ContentFileId::NpcData));
   for (std::size_t i = 0; i < people.size(); ++i) {
-    const std::string name = RawName(people[i]);
+    const std::string name = ContentSet::RawName(people[i]);
     check(ContentFileId::NpcData, ContentSet::Label(name, i), "", people[i]);
   }
   const nlohmann::ordered_json& companions = RawArray(content_.File(ContentFileId::CompanionData));
   for (std::size_t i = 0; i < companions.size(); ++i) {
     const nlohmann::ordered_json* npc = ContentSet::Member(companions[i], "Npc");
     if (npc == nullptr) continue;
-    const std::string name = RawName(*npc);
+    const std::string name = ContentSet::RawName(*npc);
     check(ContentFileId::CompanionData, ContentSet::Label(name, i), "Npc.", *npc);
   }
 }

@@ -39,11 +39,6 @@ void SplitReadError(const std::string& error, std::string& field, std::string& m
   message = error.substr(colon + 2);
 }
 
-std::string RawName(const Json& record) {
-  const Json* name = ContentSet::Member(record, "Name");
-  return name != nullptr && name->is_string() ? name->get<std::string>() : std::string();
-}
-
 class Loader {
  public:
   Loader(ContentFile& file, CheckReport& report) : file_(file), report_(report) {}
@@ -105,7 +100,8 @@ class Loader {
       SplitReadError(status.Error(), field, message);
       std::string prefix = member.empty() ? "" : member + "[" + std::to_string(i) + "]";
       if (!prefix.empty() && !field.empty()) prefix += ".";
-      report_.Add(file_.FileName, ContentSet::Label(RawName(raw[i]), i), prefix + field, message);
+      report_.Add(file_.FileName, ContentSet::Label(ContentSet::RawName(raw[i]), i), prefix + field,
+                  message);
     }
   }
 
@@ -200,6 +196,11 @@ const nlohmann::ordered_json* ContentSet::Member(const nlohmann::ordered_json& o
     if (SameIgnoringCase(it.key(), key)) return &it.value();
   }
   return nullptr;
+}
+
+std::string ContentSet::RawName(const nlohmann::ordered_json& record) {
+  const nlohmann::ordered_json* name = Member(record, "Name");
+  return name != nullptr && name->is_string() ? name->get<std::string>() : std::string();
 }
 
 bool ContentSet::HasText(const std::string& resource) const {

@@ -73,6 +73,8 @@ class ContentSet {
   // matches keys; null when absent or when `object` is not an object.
   static const nlohmann::ordered_json* Member(const nlohmann::ordered_json& object,
                                               std::string_view key);
+  // The name a raw record gives itself, for records that may not have been read; "" without one.
+  static std::string RawName(const nlohmann::ordered_json& record);
 
  private:
   std::filesystem::path folder_;

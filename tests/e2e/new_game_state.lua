@@ -27,6 +27,12 @@ assert(type(clickable()) == "table")
 local ok, err = pcall(click, "不存在的按钮")
 assert(not ok and string.find(err, "不存在的按钮", 1, true), "a missed click says what it missed")
 
+-- Waits and steps the runner cannot take are refused, not run or wrapped around.
+for _, bad in ipairs({-1, 0 / 0, math.huge, 1e12}) do
+  assert(not pcall(wait, bad), "wait(" .. tostring(bad) .. ") is refused")
+end
+assert(not pcall(step, -1), "a negative step is refused")
+
 -- A screenshot is drawn without a display; its name never becomes a path.
 shot("new_game")
 assert(not pcall(shot, "../outside"))

@@ -187,6 +187,12 @@ const std::vector<BreakCase>& RecordCases() {
                   j[1]["Contents"][2]["ShowTime"] = {8, 24};
                 }),
        "Contents[2].ShowTime: hours must lie in 0-23"},
+      {"ShowTimeBetweenAdjacentHours",
+       EditFile("SceneData.json",
+                [](Json& j) {
+                  j[1]["Contents"][2]["ShowTime"] = {8, 9};
+                }),
+       "SceneData.json: 宿舍 (#1): Contents[2].ShowTime: [8, 9] shows the entry at no hour"},
       {"GeneratedSuitName",
        EditFile("EquipData.json",
                 [](Json& j) {
