@@ -7,9 +7,9 @@
 #include "engine/io/DataFolder.h"
 #include "engine/io/Files.h"
 #include "engine/io/Resources.h"
-#include "game/battle/GongFaData.h"
-#include "game/core/GameMgr.h"
-#include "game/core/MainScene.h"
+#include "game/session/GameMgr.h"
+#include "game/session/MainScene.h"
+#include "game/skills/GongFaData.h"
 
 namespace tolvarin::bench {
 namespace {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "game/characters/NpcData.h"
-#include "game/core/GameData.h"
+#include "game/session/GameData.h"
 
 namespace engine {
 class App;

@@ -8,7 +8,7 @@
 #include "engine/ui/ListView.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/Theme.h"
-#include "game/core/ColorBuffer.h"
+#include "game/base/ColorBuffer.h"
 #include "game/ui/icons/IconView.h"
 
 namespace tolvarin::bench {

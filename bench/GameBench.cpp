@@ -6,8 +6,8 @@
 
 #include "bench/BenchFixtures.h"
 #include "game/characters/NpcMgr.h"
-#include "game/core/GameMgr.h"
 #include "game/items/InventoryMgr.h"
+#include "game/session/GameMgr.h"
 
 namespace tolvarin::bench {
 namespace {

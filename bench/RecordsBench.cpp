@@ -8,7 +8,7 @@
 #include "bench/BenchFixtures.h"
 #include "engine/json/Reflect.h"
 #include "game/characters/NpcData.h"
-#include "game/core/GameData.h"
+#include "game/session/GameData.h"
 
 namespace {
 

@@ -18,7 +18,7 @@
 #include "engine/ui/Input.h"
 #include "engine/ui/UiQuery.h"
 #include "engine/ui/UiSystem.h"
-#include "game/core/GameMgr.h"
+#include "game/session/GameMgr.h"
 #include "game/ui/main/DayPeriod.h"
 #include "game/world/SceneObjectData.h"
 #include "game/world/UseSceneObject.h"

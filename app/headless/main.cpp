@@ -19,8 +19,8 @@
 #include "engine/sdl/TtfMetrics.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/UiSystem.h"
-#include "game/core/MainScene.h"
-#include "game/core/ScriptBindings.h"
+#include "game/session/MainScene.h"
+#include "game/session/ScriptBindings.h"
 #include "game/ui/UIMgr.h"
 
 namespace {

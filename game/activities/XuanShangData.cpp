@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/json/Reflect.h"
-#include "game/core/MessageHelper.h"
+#include "game/base/MessageHelper.h"
 #include "game/world/WorldMgr.h"
 
 namespace tolvarin {

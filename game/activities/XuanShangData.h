@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "engine/json/Record.h"
+#include "game/base/ObjectBase.h"
+#include "game/base/Pairs.h"
+#include "game/base/TimeData.h"
 #include "game/battle/BattleRewardData.h"
-#include "game/core/ObjectBase.h"
-#include "game/core/Pairs.h"
-#include "game/core/TimeData.h"
 #include "game/world/MissionState.h"
 
 namespace tolvarin {

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "engine/json/Record.h"
-#include "game/core/ObjectBase.h"
-#include "game/core/Pairs.h"
+#include "game/base/ObjectBase.h"
+#include "game/base/Pairs.h"
 
 namespace tolvarin {
 

@@ -7,8 +7,8 @@
 #include "game/characters/CompanionMgr.h"
 #include "game/characters/NpcData.h"
 #include "game/characters/NpcMgr.h"
-#include "game/core/GameMgr.h"
-#include "game/core/ScriptBindings.h"
+#include "game/session/GameMgr.h"
+#include "game/session/ScriptBindings.h"
 
 namespace tolvarin {
 namespace {

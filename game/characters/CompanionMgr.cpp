@@ -4,9 +4,9 @@
 
 #include "engine/base/Log.h"
 #include "engine/json/Reflect.h"
+#include "game/base/MessageHelper.h"
 #include "game/characters/CompanionData.h"
-#include "game/core/GameMgr.h"
-#include "game/core/MessageHelper.h"
+#include "game/session/GameMgr.h"
 
 namespace tolvarin {
 

@@ -6,10 +6,10 @@
 #include <cstddef>
 
 #include "engine/json/Reflect.h"
-#include "game/battle/GongFaData.h"
 #include "game/characters/CompanionData.h"
 #include "game/characters/CompanionMgr.h"
-#include "game/core/GameMgr.h"
+#include "game/session/GameMgr.h"
+#include "game/skills/GongFaData.h"
 #include "game/skills/SkillManager.h"
 
 namespace tolvarin {

@@ -4,11 +4,11 @@
 #include <vector>
 
 #include "engine/json/Record.h"
-#include "game/battle/GFSimple.h"
-#include "game/battle/SkillEnums.h"
-#include "game/battle/SkillSimple.h"
-#include "game/core/ObjectBase.h"
+#include "game/base/ObjectBase.h"
 #include "game/items/BackpackBase.h"
+#include "game/skills/GFSimple.h"
+#include "game/skills/SkillEnums.h"
+#include "game/skills/SkillSimple.h"
 
 namespace tolvarin {
 

@@ -6,10 +6,10 @@
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/json/Reflect.h"
+#include "game/base/MessageHelper.h"
 #include "game/characters/NpcData.h"
 #include "game/characters/TitleData.h"
-#include "game/core/GameMgr.h"
-#include "game/core/MessageHelper.h"
+#include "game/session/GameMgr.h"
 #include "game/world/SceneData.h"
 #include "game/world/WorldMgr.h"
 

@@ -5,8 +5,8 @@
 #include <string_view>
 #include <vector>
 
-#include "game/core/ObjectQuality.h"
-#include "game/core/Singleton.h"
+#include "game/base/ObjectQuality.h"
+#include "game/base/Singleton.h"
 #include "game/items/EquipmentBase.h"
 
 namespace tolvarin {

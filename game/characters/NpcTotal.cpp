@@ -5,13 +5,13 @@
 #include <limits>
 #include <vector>
 
-#include "game/battle/GongFaData.h"
 #include "game/characters/CompanionData.h"
 #include "game/characters/NpcData.h"
 #include "game/characters/NpcMgr.h"
 #include "game/characters/NpcProperty.h"
 #include "game/characters/TitleData.h"
-#include "game/core/GameMgr.h"
+#include "game/session/GameMgr.h"
+#include "game/skills/GongFaData.h"
 #include "game/skills/SkillManager.h"
 
 namespace tolvarin {

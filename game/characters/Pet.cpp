@@ -5,7 +5,7 @@
 
 #include "engine/base/Random.h"
 #include "engine/json/Reflect.h"
-#include "game/core/MessageHelper.h"
+#include "game/base/MessageHelper.h"
 
 namespace tolvarin {
 

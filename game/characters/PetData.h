@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/json/Record.h"
-#include "game/core/ObjectBase.h"
+#include "game/base/ObjectBase.h"
 
 namespace tolvarin {
 

@@ -11,7 +11,7 @@
 
 #include "game/activities/MixData.h"
 #include "game/content/CheckReport.h"
-#include "game/core/InternalData.h"
+#include "game/session/InternalData.h"
 
 namespace tolvarin {
 

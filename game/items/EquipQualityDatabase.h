@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "game/core/ObjectQuality.h"
+#include "game/base/ObjectQuality.h"
 
 namespace tolvarin {
 

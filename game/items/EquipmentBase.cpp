@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/json/Reflect.h"
-#include "game/core/GameMgr.h"
+#include "game/session/GameMgr.h"
 
 namespace tolvarin {
 

@@ -9,17 +9,17 @@
 
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
+#include "game/base/EventManager.h"
+#include "game/base/MessageHelper.h"
+#include "game/base/UtilityHelper.h"
 #include "game/characters/CompanionData.h"
 #include "game/characters/CompanionMgr.h"
 #include "game/characters/NpcData.h"
 #include "game/characters/NpcMgr.h"
-#include "game/core/EventManager.h"
-#include "game/core/GameMgr.h"
-#include "game/core/MessageHelper.h"
-#include "game/core/UtilityHelper.h"
 #include "game/items/BackpackBase.h"
 #include "game/items/EquipmentBase.h"
 #include "game/items/ItemBase.h"
+#include "game/session/GameMgr.h"
 
 namespace tolvarin {
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "game/core/ObjectQuality.h"
-#include "game/core/Pairs.h"
+#include "game/base/ObjectQuality.h"
+#include "game/base/Pairs.h"
 #include "game/items/EquipmentBase.h"
 #include "game/items/ItemBase.h"
 

@@ -6,9 +6,9 @@
 #include "engine/script/LuaBind.h"
 #include "engine/script/LuaState.h"
 #include "game/characters/NpcData.h"
-#include "game/core/GameMgr.h"
-#include "game/core/ScriptBindings.h"
 #include "game/items/InventoryMgr.h"
+#include "game/session/GameMgr.h"
+#include "game/session/ScriptBindings.h"
 
 namespace tolvarin {
 namespace {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/json/Record.h"
-#include "game/core/TimeData.h"
+#include "game/base/TimeData.h"
 
 namespace tolvarin {
 

@@ -4,12 +4,12 @@
 
 #include "engine/script/LuaBind.h"
 #include "engine/script/LuaState.h"
-#include "game/battle/GFSimple.h"
-#include "game/battle/GongFaData.h"
-#include "game/battle/SkillData.h"
 #include "game/characters/NpcData.h"
-#include "game/core/GameMgr.h"
-#include "game/core/ScriptBindings.h"
+#include "game/session/GameMgr.h"
+#include "game/session/ScriptBindings.h"
+#include "game/skills/GFSimple.h"
+#include "game/skills/GongFaData.h"
+#include "game/skills/SkillData.h"
 #include "game/skills/SkillManager.h"
 
 namespace tolvarin {

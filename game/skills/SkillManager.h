@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/app/Color.h"
-#include "game/core/Singleton.h"
+#include "game/base/Singleton.h"
 
 namespace tolvarin {
 

@@ -4,7 +4,7 @@
 #include "engine/ui/Panel.h"
 #include "engine/ui/Theme.h"
 #include "game/characters/NpcData.h"
-#include "game/core/GameMgr.h"
+#include "game/session/GameMgr.h"
 #include "game/ui/UIMgr.h"
 #include "game/ui/icons/IconView.h"
 #include "game/ui/main/UIBottomFunction.h"

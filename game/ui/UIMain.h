@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "game/core/EventManager.h"
+#include "game/base/EventManager.h"
 #include "game/ui/BaseWindow.h"
 
 namespace engine::ui {

@@ -7,7 +7,7 @@
 #include "engine/app/NodeRef.h"
 #include "engine/base/OrderedMap.h"
 #include "engine/ui/Widget.h"
-#include "game/core/Singleton.h"
+#include "game/base/Singleton.h"
 #include "game/ui/BaseWindow.h"
 #include "game/ui/UIPanelEnum.h"
 

@@ -2,7 +2,7 @@
 
 #include "engine/script/LuaBind.h"
 #include "engine/script/LuaState.h"
-#include "game/core/ScriptBindings.h"
+#include "game/session/ScriptBindings.h"
 #include "game/ui/UIMgr.h"
 
 namespace tolvarin {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/json/Record.h"
-#include "game/core/Pairs.h"
+#include "game/base/Pairs.h"
 
 namespace tolvarin {
 

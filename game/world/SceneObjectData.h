@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/json/Record.h"
-#include "game/core/ObjectBase.h"
+#include "game/base/ObjectBase.h"
 
 namespace tolvarin {
 

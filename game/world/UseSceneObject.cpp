@@ -3,14 +3,14 @@
 #include <vector>
 
 #include "engine/base/Log.h"
+#include "game/base/MessageHelper.h"
 #include "game/characters/CompanionData.h"
 #include "game/characters/CompanionMgr.h"
 #include "game/characters/NpcData.h"
 #include "game/characters/NpcMgr.h"
-#include "game/core/GameMgr.h"
-#include "game/core/MessageHelper.h"
-#include "game/core/MyHelper.h"
 #include "game/items/EquipmentBase.h"
+#include "game/session/GameMgr.h"
+#include "game/session/MyHelper.h"
 #include "game/ui/Templates.h"
 #include "game/ui/UIMgr.h"
 #include "game/world/SceneObjectData.h"

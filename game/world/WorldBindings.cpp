@@ -4,8 +4,8 @@
 
 #include "engine/script/LuaBind.h"
 #include "engine/script/LuaState.h"
-#include "game/core/GameMgr.h"
-#include "game/core/ScriptBindings.h"
+#include "game/session/GameMgr.h"
+#include "game/session/ScriptBindings.h"
 #include "game/world/SceneData.h"
 #include "game/world/WorldMgr.h"
 

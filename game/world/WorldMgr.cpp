@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "engine/base/Log.h"
-#include "game/core/EventManager.h"
-#include "game/core/GameMgr.h"
-#include "game/core/MessageHelper.h"
-#include "game/core/MyHelper.h"
+#include "game/base/EventManager.h"
+#include "game/base/MessageHelper.h"
+#include "game/session/GameMgr.h"
+#include "game/session/MyHelper.h"
 #include "game/world/Mission.h"
 #include "game/world/MissionSave.h"
 #include "game/world/SceneData.h"

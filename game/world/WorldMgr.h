@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "game/core/Singleton.h"
+#include "game/base/Singleton.h"
 
 namespace tolvarin {
 

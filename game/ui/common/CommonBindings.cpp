@@ -7,7 +7,7 @@
 #include "engine/script/LuaBind.h"
 #include "engine/script/LuaState.h"
 #include "engine/ui/Label.h"
-#include "game/core/MessageHelper.h"
+#include "game/base/MessageHelper.h"
 #include "game/ui/common/InteractUtility.h"
 
 namespace tolvarin {

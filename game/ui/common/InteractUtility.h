@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "game/core/UtilityHelper.h"
+#include "game/base/UtilityHelper.h"
 #include "game/ui/common/CommonInput.h"
 
 namespace tolvarin {

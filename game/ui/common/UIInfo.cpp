@@ -7,7 +7,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/Theme.h"
-#include "game/core/EventManager.h"
+#include "game/base/EventManager.h"
 #include "game/ui/common/LabelRef.h"
 
 namespace tolvarin {

@@ -7,7 +7,7 @@
 
 #include "engine/app/NodeRef.h"
 #include "engine/ui/LayoutGroup.h"
-#include "game/core/EventManager.h"
+#include "game/base/EventManager.h"
 
 namespace tolvarin {
 

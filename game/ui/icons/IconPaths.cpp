@@ -4,9 +4,9 @@
 
 #include "engine/base/Text.h"
 #include "engine/io/Resources.h"
-#include "game/core/GameMgr.h"
 #include "game/items/InventoryMgr.h"
 #include "game/items/ItemBase.h"
+#include "game/session/GameMgr.h"
 
 namespace tolvarin {
 namespace {

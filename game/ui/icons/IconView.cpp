@@ -11,7 +11,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Panel.h"
-#include "game/core/ColorBuffer.h"
+#include "game/base/ColorBuffer.h"
 #include "game/items/EquipmentBase.h"
 #include "game/items/ItemBase.h"
 #include "game/ui/icons/IconPaths.h"

@@ -4,7 +4,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/Theme.h"
-#include "game/core/GameMgr.h"
+#include "game/session/GameMgr.h"
 #include "game/ui/Templates.h"
 #include "game/ui/common/DialogLook.h"
 #include "game/ui/log/MessageGrid.h"

@@ -1,6 +1,6 @@
 #include "game/ui/main/DayPeriod.h"
 
-#include "game/core/GameMgr.h"
+#include "game/session/GameMgr.h"
 
 #include "engine/ui/Theme.h"
 

@@ -4,8 +4,8 @@
 
 #include "engine/ui/Label.h"
 #include "engine/ui/Theme.h"
-#include "game/core/GameMgr.h"
-#include "game/core/TimeData.h"
+#include "game/base/TimeData.h"
+#include "game/session/GameMgr.h"
 #include "game/ui/main/DayPeriod.h"
 
 namespace tolvarin {

@@ -7,7 +7,7 @@
 #include "engine/ui/Panel.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Theme.h"
-#include "game/core/GameMgr.h"
+#include "game/session/GameMgr.h"
 #include "game/ui/scene/EntryVisibility.h"
 #include "game/ui/scene/UISceneGrid.h"
 #include "game/world/SceneData.h"

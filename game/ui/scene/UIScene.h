@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/ui/Widget.h"
-#include "game/core/EventManager.h"
+#include "game/base/EventManager.h"
 
 namespace engine::ui {
 class Button;

@@ -8,7 +8,7 @@
 #include "engine/ui/Theme.h"
 #include "game/characters/NpcData.h"
 #include "game/characters/NpcMgr.h"
-#include "game/core/GameMgr.h"
+#include "game/session/GameMgr.h"
 #include "game/ui/icons/IconView.h"
 #include "game/world/SceneObjectData.h"
 #include "game/world/WorldMgr.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "game/core/Singleton.h"
+#include "game/base/Singleton.h"
 
 namespace tolvarin {
 

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "engine/ui/Label.h"
-#include "game/core/EventCode.h"
-#include "game/core/EventManager.h"
+#include "game/base/EventCode.h"
+#include "game/base/EventManager.h"
 
 namespace tolvarin {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/characters/NpcData.h"
-#include "game/core/GameMgr.h"
+#include "game/session/GameMgr.h"
 
 namespace tolvarin {
 

@@ -1,6 +1,6 @@
 #include "game/ui/widgets/SuperBtnAlpha.h"
 
-#include "game/core/UtilityHelper.h"
+#include "game/base/UtilityHelper.h"
 #include "game/ui/widgets/PointerHooks.h"
 
 namespace tolvarin {

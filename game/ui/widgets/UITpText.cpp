@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "game/characters/NpcData.h"
-#include "game/core/MyHelper.h"
+#include "game/session/MyHelper.h"
 
 namespace tolvarin {
 

@@ -9,8 +9,8 @@
 #include "game/activities/GuaJiCardData.h"
 #include "game/activities/MixData.h"
 #include "game/activities/XuanShangData.h"
-#include "game/core/GameMgr.h"
-#include "game/core/MessageHelper.h"
+#include "game/base/MessageHelper.h"
+#include "game/session/GameMgr.h"
 
 namespace tolvarin {
 namespace {

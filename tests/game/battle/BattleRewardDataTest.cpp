@@ -5,8 +5,8 @@
 #include <string>
 
 #include "engine/json/Reflect.h"
-#include "game/core/GameMgr.h"
 #include "game/items/ItemBase.h"
+#include "game/session/GameMgr.h"
 
 namespace tolvarin {
 namespace {

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "game/base/MessageHelper.h"
 #include "game/characters/CompanionData.h"
 #include "game/characters/NpcData.h"
-#include "game/core/GameMgr.h"
-#include "game/core/MessageHelper.h"
+#include "game/session/GameMgr.h"
 
 namespace tolvarin {
 namespace {

@@ -8,13 +8,13 @@
 #include <vector>
 
 #include "engine/json/Reflect.h"
-#include "game/battle/GongFaData.h"
+#include "game/base/MessageHelper.h"
 #include "game/characters/CompanionData.h"
 #include "game/characters/Pet.h"
 #include "game/characters/PetData.h"
 #include "game/characters/TitleData.h"
-#include "game/core/GameMgr.h"
-#include "game/core/MessageHelper.h"
+#include "game/session/GameMgr.h"
+#include "game/skills/GongFaData.h"
 
 namespace tolvarin {
 namespace {

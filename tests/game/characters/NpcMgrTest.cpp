@@ -7,11 +7,11 @@
 
 #include "engine/base/Random.h"
 #include "engine/json/Reflect.h"
+#include "game/base/MessageHelper.h"
 #include "game/characters/CompanionData.h"
 #include "game/characters/NpcData.h"
 #include "game/characters/TitleData.h"
-#include "game/core/GameMgr.h"
-#include "game/core/MessageHelper.h"
+#include "game/session/GameMgr.h"
 #include "game/world/SceneData.h"
 
 namespace tolvarin {

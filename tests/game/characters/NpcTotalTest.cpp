@@ -6,13 +6,13 @@
 
 #include "engine/json/Reflect.h"
 #include "engine/script/LuaState.h"
-#include "game/battle/GongFaData.h"
 #include "game/characters/CompanionData.h"
 #include "game/characters/NpcData.h"
 #include "game/characters/NpcMgr.h"
 #include "game/characters/TitleData.h"
-#include "game/core/GameMgr.h"
-#include "game/core/ScriptBindings.h"
+#include "game/session/GameMgr.h"
+#include "game/session/ScriptBindings.h"
+#include "game/skills/GongFaData.h"
 
 namespace tolvarin {
 namespace {

@@ -8,9 +8,9 @@
 #include "engine/base/Random.h"
 #include "engine/json/Reflect.h"
 #include "game/characters/CompanionData.h"
-#include "game/core/GameMgr.h"
 #include "game/items/EquipmentBase.h"
 #include "game/items/InventoryMgr.h"
+#include "game/session/GameMgr.h"
 
 namespace tolvarin {
 namespace {

@@ -7,15 +7,15 @@
 
 #include "engine/base/Random.h"
 #include "engine/script/LuaState.h"
+#include "game/base/EventManager.h"
+#include "game/base/MessageHelper.h"
 #include "game/characters/CompanionData.h"
 #include "game/characters/NpcData.h"
-#include "game/core/EventManager.h"
-#include "game/core/GameMgr.h"
-#include "game/core/MessageHelper.h"
-#include "game/core/ScriptBindings.h"
 #include "game/items/BackpackBase.h"
 #include "game/items/EquipmentBase.h"
 #include "game/items/InventoryMgr.h"
+#include "game/session/GameMgr.h"
+#include "game/session/ScriptBindings.h"
 
 namespace tolvarin {
 namespace {

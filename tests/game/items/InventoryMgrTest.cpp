@@ -6,14 +6,14 @@
 #include <string>
 #include <vector>
 
+#include "game/base/EventManager.h"
+#include "game/base/MessageHelper.h"
 #include "game/characters/CompanionData.h"
 #include "game/characters/NpcData.h"
-#include "game/core/EventManager.h"
-#include "game/core/GameMgr.h"
-#include "game/core/MessageHelper.h"
 #include "game/items/BackpackBase.h"
 #include "game/items/EquipmentBase.h"
 #include "game/items/ItemBase.h"
+#include "game/session/GameMgr.h"
 
 namespace tolvarin {
 namespace {

@@ -5,11 +5,11 @@
 #include <string>
 
 #include "engine/json/Reflect.h"
-#include "game/core/GameMgr.h"
 #include "game/items/BackpackBase.h"
 #include "game/items/EquipmentBase.h"
 #include "game/items/ItemBase.h"
 #include "game/items/SpecialEffectData.h"
+#include "game/session/GameMgr.h"
 
 namespace tolvarin {
 namespace {

@@ -5,9 +5,9 @@
 #include <string>
 
 #include "engine/json/Reflect.h"
-#include "game/core/GameMgr.h"
 #include "game/items/EquipmentBase.h"
 #include "game/items/ItemBase.h"
+#include "game/session/GameMgr.h"
 #include "game/world/WorldMgr.h"
 
 namespace tolvarin {

@@ -6,15 +6,15 @@
 #include <vector>
 
 #include "engine/script/LuaState.h"
-#include "game/battle/GFSimple.h"
-#include "game/battle/GongFaData.h"
-#include "game/battle/SkillData.h"
-#include "game/battle/SkillSimple.h"
+#include "game/base/MessageHelper.h"
 #include "game/characters/CompanionData.h"
 #include "game/characters/NpcData.h"
-#include "game/core/GameMgr.h"
-#include "game/core/MessageHelper.h"
-#include "game/core/ScriptBindings.h"
+#include "game/session/GameMgr.h"
+#include "game/session/ScriptBindings.h"
+#include "game/skills/GFSimple.h"
+#include "game/skills/GongFaData.h"
+#include "game/skills/SkillData.h"
+#include "game/skills/SkillSimple.h"
 
 namespace tolvarin {
 namespace {

@@ -11,9 +11,9 @@
 #include "engine/base/WallClock.h"
 #include "engine/io/DataFolder.h"
 #include "engine/io/Resources.h"
-#include "game/core/EventManager.h"
-#include "game/core/GameMgr.h"
-#include "game/core/MainScene.h"
+#include "game/base/EventManager.h"
+#include "game/session/GameMgr.h"
+#include "game/session/MainScene.h"
 #include "tests/game/ui/UiTestSupport.h"
 #include "tests/support/TestSupport.h"
 

@@ -7,7 +7,7 @@
 #include "engine/base/Log.h"
 #include "engine/script/LuaState.h"
 #include "engine/ui/UiQuery.h"
-#include "game/core/ScriptBindings.h"
+#include "game/session/ScriptBindings.h"
 #include "game/ui/UIMain.h"
 #include "game/ui/UIPanelEnum.h"
 #include "tests/game/ui/UiTestSupport.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "game/core/MessageHelper.h"
+#include "game/base/MessageHelper.h"
 #include "game/ui/UIMgr.h"
 #include "game/ui/common/AlertWindow.h"
 #include "tests/game/ui/common/CommonUiSupport.h"

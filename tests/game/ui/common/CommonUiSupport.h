@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "engine/ui/UiQuery.h"
-#include "game/core/EventManager.h"
-#include "game/core/MessageHelper.h"
+#include "game/base/EventManager.h"
+#include "game/base/MessageHelper.h"
 #include "game/ui/common/DialogKeys.h"
 #include "game/ui/common/InteractUtility.h"
 #include "tests/game/ui/UiTestSupport.h"

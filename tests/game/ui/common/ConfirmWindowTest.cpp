@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "game/core/MessageHelper.h"
+#include "game/base/MessageHelper.h"
 #include "game/ui/UIMgr.h"
 #include "game/ui/common/ConfirmWindow.h"
 #include "tests/game/ui/common/CommonUiSupport.h"

@@ -8,8 +8,8 @@
 
 #include "engine/base/Log.h"
 #include "engine/io/Resources.h"
-#include "game/core/GameMgr.h"
-#include "game/core/MessageHelper.h"
+#include "game/base/MessageHelper.h"
+#include "game/session/GameMgr.h"
 #include "game/ui/UIMgr.h"
 #include "game/ui/common/InteractUtility.h"
 #include "game/ui/common/LoadingOverlay.h"

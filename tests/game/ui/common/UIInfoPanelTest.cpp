@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/ui/Geometry.h"
-#include "game/core/MessageHelper.h"
+#include "game/base/MessageHelper.h"
 #include "game/ui/UIMgr.h"
 #include "game/ui/common/CanvasOrder.h"
 #include "game/ui/common/InteractUtility.h"

@@ -5,7 +5,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/ui/UiQuery.h"
-#include "game/core/GameMgr.h"
+#include "game/session/GameMgr.h"
 #include "game/ui/log/MessageGrid.h"
 #include "game/ui/log/MessageWindow.h"
 #include "tests/game/ui/widgets/GameWidgetSupport.h"

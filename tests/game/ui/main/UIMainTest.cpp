@@ -8,7 +8,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/UiQuery.h"
-#include "game/core/MyHelper.h"
+#include "game/session/MyHelper.h"
 #include "game/ui/Templates.h"
 #include "game/ui/icons/IconView.h"
 #include "game/ui/main/DayPeriod.h"

@@ -4,8 +4,8 @@
 
 #include "engine/io/DataFolder.h"
 #include "engine/io/Resources.h"
-#include "game/core/EventManager.h"
-#include "game/core/GameMgr.h"
+#include "game/base/EventManager.h"
+#include "game/session/GameMgr.h"
 #include "tests/game/ui/widgets/WidgetTestSupport.h"
 #include "tests/support/TestSupport.h"
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "game/core/EventManager.h"
-#include "game/core/MyHelper.h"
+#include "game/base/EventManager.h"
+#include "game/session/MyHelper.h"
 #include "game/ui/widgets/UIMoneyText.h"
 #include "game/ui/widgets/UITpText.h"
 #include "tests/game/ui/widgets/GameWidgetSupport.h"

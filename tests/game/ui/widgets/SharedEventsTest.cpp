@@ -3,7 +3,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/UiQuery.h"
-#include "game/core/UtilityHelper.h"
+#include "game/base/UtilityHelper.h"
 #include "game/ui/widgets/SuperBtnAlpha.h"
 #include "game/ui/widgets/SuperButton.h"
 #include "game/ui/widgets/UIShowSmallTips.h"

@@ -5,7 +5,7 @@
 
 #include "engine/ui/Button.h"
 #include "engine/ui/UiQuery.h"
-#include "game/core/UtilityHelper.h"
+#include "game/base/UtilityHelper.h"
 #include "game/ui/widgets/TalkCommonPanel.h"
 #include "tests/game/ui/widgets/WidgetTestSupport.h"
 

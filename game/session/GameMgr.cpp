@@ -1,0 +1,546 @@
+#include "game/session/GameMgr.h"
+
+#include <charconv>
+#include <stdexcept>
+#include <utility>
+
+#include "engine/app/App.h"
+#include "engine/base/Log.h"
+#include "engine/base/Text.h"
+#include "engine/base/WallClock.h"
+#include "engine/io/DataFolder.h"
+#include "engine/io/Files.h"
+#include "engine/io/Resources.h"
+#include "engine/json/Reflect.h"
+#include "game/activities/XuanShangData.h"
+#include "game/base/EventManager.h"
+#include "game/base/MessageHelper.h"
+#include "game/characters/CompanionData.h"
+#include "game/characters/CompanionMgr.h"
+#include "game/characters/NpcData.h"
+#include "game/characters/NpcMgr.h"
+#include "game/items/EquipmentBase.h"
+#include "game/items/InventoryMgr.h"
+#include "game/items/TradeData.h"
+#include "game/session/MainScene.h"
+#include "game/session/MyHelper.h"
+#include "game/session/SaveGuard.h"
+#include "game/ui/UIMgr.h"
+#include "game/ui/common/InteractUtility.h"
+#include "game/world/MissionSave.h"
+#include "game/world/SceneData.h"
+#include "game/world/WorldMgr.h"
+
+namespace tolvarin {
+namespace {
+
+struct Tier {
+  const char* Prefix;
+  int Level;
+};
+constexpr Tier kTiers[] = {{"新手", 0},  {"江湖", 10}, {"纵横", 20},
+                           {"风云", 30}, {"伏虎", 45}, {"降龙", 60}};
+struct Piece {
+  const char* Suffix;
+  EquipType Type;
+};
+constexpr Piece kPieces[] = {
+    {"衣", EquipType::Body}, {"鞋", EquipType::Shoes}, {"饰品", EquipType::Ornament}};
+
+// Loading steps shown on the overlay: the data files, the six equipment tiers, the start.
+constexpr float kLoadingSteps = GameMgr::kTierCount + 2;
+
+GameMgr& Mgr() {
+  if (GameMgr::Instance == nullptr) throw std::logic_error("GameMgr: no game manager in the scene");
+  return *GameMgr::Instance;
+}
+
+template <class T>
+engine::Status ReadResource(const char* path, T& target) {
+  std::string text;
+  if (auto status = engine::Resources::ReadText(path, text); !status) return status;
+  if (auto status = engine::json::Read(text, target); !status) {
+    return engine::Status::Fail(std::string(path) + ": " + status.Error());
+  }
+  return engine::Status::Ok();
+}
+
+// The key of trigger `index` of the saved mission `mission`, or "" without record or trigger.
+std::string TriggerKey(const std::string& mission, int index) {
+  const MissionSave* save = GameMgr::RtData().Missions.Find(mission);
+  if (save == nullptr || index < 0 || index >= static_cast<int>(save->Triggers.size())) return "";
+  return save->Triggers[index].Key;
+}
+
+// The placeholder text for a mission trigger ("使命必达2" -> key of trigger 2).
+std::string MissionTriggerText(const std::string& inner, const std::string& mission) {
+  std::string rest = inner;
+  for (size_t at; (at = rest.find(mission)) != std::string::npos;)
+    rest.erase(at, mission.size());
+  int index = 0;
+  auto [end, ec] = std::from_chars(rest.data(), rest.data() + rest.size(), index);
+  if (ec != std::errc() || end != rest.data() + rest.size()) {
+    engine::Log::Debug("ParseGameString: {" + inner + "} names no trigger number");
+    return "";
+  }
+  return TriggerKey(mission, index);
+}
+
+std::string PlaceholderText(const std::string& inner) {
+  if (GameMgr::Instance == nullptr) return "";
+  if (inner.find("使命必达") != std::string::npos) return MissionTriggerText(inner, "使命必达");
+  if (inner.find("小混混的末日") != std::string::npos) {
+    return MissionTriggerText(inner, "小混混的末日");
+  }
+  if (const ItemBase* item = InventoryMgr::GetItem(inner)) return item->ColorName();
+  if (const EquipmentBase* equip = InventoryMgr::GetOriEquip(inner)) return equip->ColorName();
+  if (const NpcData* npc = NpcMgr::GetRtNpc(inner)) return npc->ColorName();
+  return "";
+}
+
+// The chores dialogue scripts offer: a progress bar, then one more count on a mission trigger.
+struct Chore {
+  const char* Name;
+  const char* Tip;
+  float Seconds;
+  const char* Mission;
+  const char* Trigger;
+  int Needed;
+  const char* NotYet;  // one line while more is needed
+  const char* Done;    // the conversation once enough is done
+};
+constexpr Chore kChores[] = {
+    {"整理杂书", "整理各种书籍中……", 5.0f, "整理杂书", "次数", 5, "看起来还需要继续整理……",
+     "整理杂书0-书架完毕"},
+    {"补考大作战", "擦黑板……", 10.0f, "补考大作战", "擦黑板", 10, "还得继续擦……",
+     "补考大作战黑板完毕"},
+};
+
+const Chore* FindChore(const std::string& name) {
+  for (const Chore& chore : kChores) {
+    if (name == chore.Name) return &chore;
+  }
+  return nullptr;
+}
+
+// The mission counters as the mission manager keeps them: no record, nothing; the first
+// trigger of that key grows, or a new one is appended.
+void AddTrigger(const std::string& mission, const std::string& key, int value) {
+  MissionSave* save = GameMgr::RtData().Missions.Find(mission);
+  if (save == nullptr) return;
+  for (StringToInt& trigger : save->Triggers) {
+    if (trigger.Key == key) {
+      trigger.Value += value;
+      return;
+    }
+  }
+  StringToInt added;
+  added.Key = key;
+  added.Value = value;
+  save->Triggers.push_back(std::move(added));
+}
+
+// -1 without a record, 0 without that trigger.
+int TriggerValue(const std::string& mission, const std::string& key) {
+  const MissionSave* save = GameMgr::RtData().Missions.Find(mission);
+  if (save == nullptr) return -1;
+  for (const StringToInt& trigger : save->Triggers) {
+    if (trigger.Key == key) return trigger.Value;
+  }
+  return 0;
+}
+
+// A line without a speaker; the dialogue display that shows it is not built yet.
+void ShowLine(const std::string& line) {
+  engine::Log::Debug("GameMgr: no dialogue display for the line: " + line);
+}
+
+// A scene that no scene lists as a location: where a save without a usable scene resumes.
+const SceneData* FirstRootScene(const std::vector<SceneData>& scenes) {
+  for (const SceneData& candidate : scenes) {
+    bool isChild = false;
+    for (const SceneData& scene : scenes) {
+      for (const SceneGridData& entry : scene.Contents) {
+        if (entry.Type == SceneGridType::Location && entry.Name == candidate.Name) isChild = true;
+      }
+    }
+    if (!isChild) return &candidate;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+GameMgr::GameMgr() = default;
+GameMgr::~GameMgr() = default;
+
+GameData& GameMgr::RtData() {
+  return Mgr().runtimeData;
+}
+void GameMgr::SetRtData(GameData value) {
+  Mgr().runtimeData = std::move(value);
+}
+InternalData& GameMgr::InData() {
+  return Mgr().internalData;
+}
+void GameMgr::SetInData(InternalData value) {
+  Mgr().internalData = std::move(value);
+}
+SystemData& GameMgr::sysData() {
+  return Mgr().sData;
+}
+void GameMgr::SetSysData(SystemData value) {
+  Mgr().sData = std::move(value);
+}
+
+NpcData& GameMgr::Player() {
+  auto& party = RtData().Companion;
+  if (party.empty()) throw std::logic_error("GameMgr: the party is empty");
+  return party[0].Npc;
+}
+
+std::vector<CompanionData>& GameMgr::Companions() {
+  return RtData().Companion;
+}
+
+// ---- start-up ------------------------------------------------------------------------------
+
+void GameMgr::OnCreated() {
+  Singleton::OnCreated();
+  StartRoutine(LoadingSequence());
+}
+
+void GameMgr::OnStarted() {
+  // Every manager of the scene exists now: an overlay asked for during creation shows.
+  if (waitLoading) InteractUtility::StartLoading();
+  StartRoutine(GameStartSequence());
+}
+
+void GameMgr::StopStart(engine::Status why) {
+  engine::Log::Debug("GameMgr: the game cannot start: " + why.Error());
+  startError = std::move(why);
+}
+
+engine::Routine GameMgr::LoadingSequence() {
+  // The window manager is made after this manager, so the overlay may only appear once the
+  // scene has started (see OnStarted); a failure below leaves it up.
+  InteractUtility::StartLoading();
+  SystemData::LoadSystem();
+  if (auto status = LoadData(); !status) {
+    StopStart(status);
+    co_return;
+  }
+  if (auto status = BuildItemIndexes(); !status) {
+    StopStart(status);
+    co_return;
+  }
+  if (auto status = PrepareCompanionTemplates(); !status) {
+    StopStart(status);
+    co_return;
+  }
+  InteractUtility::SetLoadingProgress(1.0f / kLoadingSteps);
+  for (int tier = 0; tier < kTierCount; ++tier) {
+    if (auto status = GenerateTier(tier); !status) {
+      StopStart(status);
+      co_return;
+    }
+    InteractUtility::SetLoadingProgress(static_cast<float>(tier + 2) / kLoadingSteps);
+    co_await engine::EndOfFrame();
+  }
+  waitLoading = false;
+}
+
+engine::Status GameMgr::LoadData() {
+  InternalData data;
+  engine::Status status = ReadResource("InternalData", data);
+  if (status) status = ReadResource("EquipData", data.Equips);
+  if (status) status = ReadResource("SkillData", data.Skills);
+  if (status) status = ReadResource("GongFaData", data.GongFas);
+  if (status) status = ReadResource("MissionData", data.Missions);
+  if (status) status = ReadResource("SceneData", data.Scenes);
+  if (status) status = ReadResource("SceneGridData", data.SceneGrids);
+  if (status) status = ReadResource("NormalTalk", data.NormalTalk);
+  if (status) status = ReadResource("NpcData", data.Npcs);
+  if (status) status = ReadResource("SpecialEffectData", data.SpecialEffects);
+  if (status) status = ReadResource("ScheduleData", data.Schedules);
+  if (status) status = ReadResource("CompanionData", data.Companions);
+  if (status) status = ReadResource("TradeData", data.Trades);
+  if (status) status = ReadResource("TitleData", data.Titles);
+  if (!status) return status;
+  internalData = std::move(data);
+  return engine::Status::Ok();
+}
+
+engine::Status GameMgr::BuildItemIndexes() {
+  for (const ItemBase& item : internalData.Items) {
+    if (!ItemIdDict.Insert(item.Id, item)) {
+      return engine::Status::Fail("InternalData: item id " + std::to_string(item.Id) +
+                                  " occurs twice");
+    }
+    if (!ItemNameDict.Insert(item.Name, item)) {
+      return engine::Status::Fail("InternalData: item name " + item.Name + " occurs twice");
+    }
+  }
+  for (const ItemBase& item : internalData.Items) {
+    if (item.SubType == ItemSubType::GuaJiCard) {
+      ItemGuaJiCardDict.Insert(item.Id, item);
+    } else if (item.SubType == ItemSubType::BattleCertificate) {
+      ItemBattleCertificateDict.Insert(item.Id, item);
+    } else if (item.GetEffect("战利品") != nullptr) {
+      ItemBattleMaterialDict.Insert(item.Id, item);
+    }
+  }
+  return engine::Status::Ok();
+}
+
+engine::Status GameMgr::PrepareCompanionTemplates() {
+  auto& templates = internalData.Companions;
+  const auto& npcs = internalData.Npcs;
+  if (templates.empty()) return engine::Status::Ok();
+  if (npcs.empty()) return engine::Status::Fail("NpcData: no player template");
+  templates[0].Npc = engine::json::DeepCopy(npcs[0]);
+  templates[0].Npc.RefreshNumOnInit();
+  for (size_t i = 1; i < templates.size(); ++i) {
+    for (const NpcData& npc : npcs) {
+      if (npc.Name != templates[i].Npc.Name) continue;
+      templates[i].Npc = engine::json::DeepCopy(npc);
+      templates[i].Npc.SetLevel(0);
+      templates[i].Npc.RefreshNumOnInit();
+      break;
+    }
+  }
+  return engine::Status::Ok();
+}
+
+engine::Status GameMgr::GenerateTier(int tier) {
+  const Tier& t = kTiers[tier];
+  for (const Piece& piece : kPieces) {
+    EquipmentBase equip;
+    equip.Name = std::string(t.Prefix) + piece.Suffix;
+    equip.Id = generatedEquipId++;
+    equip.EquipType = piece.Type;
+    equip.Level = t.Level;
+    const auto& descriptions = internalData.EquipDescription;
+    if (const std::string* own = descriptions.Find(equip.Name)) {
+      equip.Description = *own;
+    } else if (const std::string* shared = descriptions.Find(t.Prefix)) {
+      equip.Description = *shared;
+    } else {
+      return engine::Status::Fail("InternalData: EquipDescription has neither " + equip.Name +
+                                  " nor " + t.Prefix);
+    }
+    internalData.Equips.push_back(std::move(equip));
+  }
+  return engine::Status::Ok();
+}
+
+engine::Routine GameMgr::GameStartSequence() {
+  while (waitLoading)
+    co_await engine::EndOfFrame();
+  co_await engine::Seconds(0.5f);
+  MessageHelper::ShowLog("欢迎进入Tolvarin,版本" + MyHelper::NumText(Version));
+  if (LoadStr.empty()) {
+    StartNewGame();
+  } else if (auto status = StartLoadedGame(); !status) {
+    StopStart(status);
+    co_return;
+  }
+  WorldMgr::OnTimeChanged.Raise();
+  // Open: the portrait number RtData().PlayerId goes to the dialogue display with it.
+  auto callbacks = OnLoadFinish;  // a callback may add to the list
+  for (auto& callback : callbacks) {
+    if (callback) callback();
+  }
+  isGameStarted = true;
+  LoadStr = "";
+  EventManager::DispachEvent(EventCode::EVENT_GAME_START, nullptr);
+  InteractUtility::StopLoading();
+}
+
+void GameMgr::StartNewGame() {
+  GameData& rt = runtimeData;
+  rt.Scenes.clear();
+  for (const SceneData& scene : internalData.Scenes) {
+    rt.Scenes.push_back(engine::json::DeepCopy(scene));
+  }
+  rt.Npcs.clear();
+  for (const NpcData& npc : internalData.Npcs) {
+    if (npc.MaxHp != 0 || npc.MaxMp != 0) {
+      rt.Npcs.push_back(engine::json::DeepCopy(npc));
+    } else if (auto rolled = NpcMgr::RandomNpc(npc.Name, 1)) {
+      rt.Npcs.push_back(std::move(*rolled));
+    } else {
+      rt.Npcs.push_back(engine::json::DeepCopy(npc));
+    }
+    rt.Npcs.back().RefreshNumOnInit();
+  }
+  rt.Trades.clear();
+  for (const TradeData& trade : internalData.Trades) {
+    rt.Trades.push_back(engine::json::DeepCopy(trade));
+    rt.Trades.back().Refresh();
+  }
+  CompanionMgr::AddCompanion("", true, true);
+  Player().SkillPoint = 500;
+  InventoryMgr::AddItem("美好的祝福", false, "");
+  MyHelper::AddMoney(3000, false);
+  rt.Time.Set(0, 18);
+  WorldMgr::RefreshOnNewDay(false);
+  rt.PlayStartTime = engine::FormatDateTime(engine::WallClock::Now());
+  // SceneName stays empty until the opening scene is entered.
+  if (GetApp() && GetApp()->ActiveSceneName() == kMainScene &&
+      !UIMgr::OpenWnd(UIPanelEnum::StartChooseWindow)) {
+    // Without the creation window there is no opening story to walk the player in either, so
+    // the game begins in the first place of the world rather than nowhere.
+    const SceneData* root = FirstRootScene(rt.Scenes);
+    engine::Log::Debug("GameMgr: no character creation window yet; the new game begins in " +
+                       (root ? root->Name : std::string("no scene")));
+    if (root) WorldMgr::SwitchScene(root->Name, false, false);
+  }
+}
+
+engine::Status GameMgr::StartLoadedGame() {
+  GameData loaded;
+  if (auto status = SaveGuard::ReadSave(LoadStr, loaded); !status) {
+    return engine::Status::Fail("the save: " + status.Error());
+  }
+  runtimeData = std::move(loaded);
+  std::string scene = runtimeData.SceneName;
+  if (WorldMgr::GetRtScene(scene) == nullptr) {
+    const SceneData* root = FirstRootScene(runtimeData.Scenes);
+    engine::Log::Debug("GameMgr: the save names no known scene (\"" + scene + "\"); " +
+                       (root ? "entering " + root->Name : std::string("no scene to enter")));
+    scene = root ? root->Name : "";
+  }
+  if (!scene.empty()) WorldMgr::SwitchScene(scene, false, false);
+  return engine::Status::Ok();
+}
+
+// ---- tick ----------------------------------------------------------------------------------
+
+void GameMgr::OnUpdate(float dt) {
+  if (!isGameStarted) return;
+  gameTime += dt;
+  if (gameTime > 1.0f) {
+    gameTime = 0;
+    Tick();
+  }
+  runtimeData.PlayTotalTime += dt;
+}
+
+void GameMgr::Tick() {
+  ++tickCount;
+  for (XuanShangData& bounty : runtimeData.XuanShangs) {
+    if (bounty.Name == "游历世界") bounty.UpdateResult(0, 1);
+  }
+}
+
+// ---- saves ---------------------------------------------------------------------------------
+
+std::string GameMgr::FullSavePath(const std::string& name) {
+  if (!engine::Files::IsPlainFileName(name)) return "";
+  return engine::DataFolder::Path().string() + "/" + name + ".json";
+}
+
+bool GameMgr::HaveSave(const std::string& name) {
+  const std::string path = FullSavePath(name);
+  return !path.empty() && engine::Files::Exists(path);
+}
+
+bool GameMgr::SaveGame(const std::string& name, bool showInfo, bool isInfo) {
+  const std::string path = FullSavePath(name);
+  if (path.empty()) {
+    engine::Log::Debug("SaveGame: refused the slot name \"" + name + "\"");
+    MessageHelper::ShowInfo("存档失败！");
+    return false;
+  }
+  std::string previousTime = runtimeData.SaveTime;
+  runtimeData.SaveTime = engine::FormatDateTime(engine::WallClock::Now());
+  const std::string text = engine::json::Write(runtimeData);
+  if (auto status = engine::Files::WriteTextAtomic(path, text, /*withBom=*/true); !status) {
+    runtimeData.SaveTime = std::move(previousTime);
+    engine::Log::Debug("SaveGame: " + name + " was not written: " + status.Error());
+    MessageHelper::ShowInfo("存档失败！");
+    return false;
+  }
+  if (showInfo) {
+    if (isInfo) {
+      MessageHelper::ShowInfo("保存存档:" + name);
+    } else {
+      MessageHelper::ShowLog("存档[" + name + "]已保存。");
+    }
+  }
+  return true;
+}
+
+bool GameMgr::LoadGame(const std::string& name) {
+  if (!engine::Files::IsPlainFileName(name)) {
+    engine::Log::Debug("LoadGame: refused the slot name \"" + name + "\"");
+    return false;
+  }
+  if (!HaveSave(name)) return false;
+  std::string text;
+  GameData probe;
+  if (auto status = SaveGuard::ReadSaveFile(FullSavePath(name), text, probe); !status) {
+    engine::Log::Debug("LoadGame: " + name + " refused: " + status.Error());
+    MessageHelper::ShowAlert("存档损坏，无法读取：" + name);
+    return false;
+  }
+  std::string previous = std::exchange(LoadStr, std::move(text));
+  if (!RequestSceneLoad(kMainScene)) {
+    LoadStr = std::move(previous);
+    return false;
+  }
+  return true;
+}
+
+// ---- script operations ---------------------------------------------------------------------
+
+std::string GameMgr::ParseGameString(const std::string& text) {
+  if (text.find('{') == std::string::npos || text.find('}') == std::string::npos) return text;
+  std::vector<std::string> inners;
+  for (size_t open = text.find('{'); open != std::string::npos; open = text.find('{', open)) {
+    size_t close = text.find('}', open + 1);
+    if (close == std::string::npos) break;
+    inners.push_back(text.substr(open + 1, close - open - 1));
+    open = close + 1;
+  }
+  std::string result = text;
+  for (const std::string& inner : inners) {
+    result = engine::Text::ReplaceAll(result, "{" + inner + "}", PlaceholderText(inner));
+  }
+  return result;
+}
+
+void GameMgr::DailyMission(const std::string& name) {
+  const Chore* chore = FindChore(name);
+  if (chore == nullptr) return;
+  InteractUtility::CreateProcess(chore->Tip, chore->Seconds, [chore] {
+    if (GameMgr::Instance == nullptr) return;
+    AddTrigger(chore->Mission, chore->Trigger, 1);
+    if (TriggerValue(chore->Mission, chore->Trigger) < chore->Needed) {
+      ShowLine(chore->NotYet);
+    } else {
+      WorldMgr::Converse(chore->Done);
+    }
+  });
+}
+
+bool GameMgr::CheckBasicPro(const std::string& name, int num) {
+  const NpcData& player = Player();
+  if (name == "体质") return player.Strength >= num;
+  if (name == "力量") return player.Force >= num;
+  if (name == "灵敏") return player.Agile >= num;
+  if (name == "魅力") return player.Charm >= num;
+  if (name == "悟性") return player.Genius >= num;
+  return false;
+}
+
+void GameMgr::AddCompanion(const std::string& name, bool equip) {
+  CompanionMgr::AddCompanion(name, equip, false);
+}
+
+void GameMgr::ShowHideInfoUI(bool show) {
+  MessageHelper::IsReceiveInfo = show;
+}
+
+}  // namespace tolvarin

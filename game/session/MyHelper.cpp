@@ -1,0 +1,131 @@
+#include "game/session/MyHelper.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/base/Log.h"
+#include "engine/base/NumberText.h"
+#include "engine/base/Random.h"
+#include "game/activities/XuanShangData.h"
+#include "game/base/EventManager.h"
+#include "game/base/MessageHelper.h"
+#include "game/characters/NpcData.h"
+#include "game/characters/NpcMgr.h"
+#include "game/session/GameMgr.h"
+
+namespace tolvarin {
+
+std::string MyHelper::NumText(float value) {
+  return engine::NumberText::FloatText(value);
+}
+
+void MyHelper::AddExp(float num, NpcData& n, bool show) {
+  if (num == 0) return;
+  const float factor = std::clamp(static_cast<float>(n.Genius + 40) / 90.0f, 0.3f, 1.6f);
+  const float gain = num * factor;
+  n.Exp += gain;
+  NpcData::Upgrade(n);
+
+  GameData& rt = GameMgr::RtData();
+  if (!rt.Companion.empty() && &n == &GameMgr::Player()) {
+    const int tiers = std::clamp(n.GetLevel() / 5, 0, 12);
+    for (int i = 0; i < tiers; ++i) {
+      const bool have = std::any_of(rt.LevelReward.begin(), rt.LevelReward.end(),
+                                    [i](const IntToInt& e) { return e.Key == i; });
+      if (!have) rt.LevelReward.push_back(IntToInt{i, 1});
+    }
+  }
+
+  if (gain > 0) {
+    const int progress = static_cast<int>(gain);  // truncated toward zero
+    for (XuanShangData& bounty : rt.XuanShangs) {
+      if (bounty.Name == "习武之人" && !bounty.Data.empty() && bounty.Data[0].Key == n.Name) {
+        bounty.UpdateResult(0, progress);
+      }
+    }
+  }
+
+  if (show) {
+    const std::string amount = std::to_string(static_cast<long long>(std::lround(gain)));
+    MessageHelper::ShowInfo("[" + n.Name + "]经验" + (gain > 0 ? "+" : "") + amount);
+  }
+}
+
+void MyHelper::AddMoney(float num, bool show) {
+  NpcData& player = GameMgr::Player();
+  player.SetMoney(player.GetMoney() + num);  // the setter keeps it at 0 or above
+  EventManager::DispachEvent(EventCode::EVENT_MONEY);
+  if (show) {
+    MessageHelper::ShowInfo(num >= 0 ? "金钱增加了" + NumText(num)
+                                     : "金钱减少了" + NumText(std::fabs(num)));
+  }
+}
+
+void MyHelper::AddFame(int num, bool show) {
+  if (num == 0) return;
+  GameMgr::Player().Fame += num;
+  if (show) MessageHelper::ShowInfo((num > 0 ? "声望+" : "声望") + std::to_string(num));
+}
+
+void MyHelper::AddGood(int num, bool show) {
+  if (num == 0) return;
+  GameMgr::Player().Good += num;
+  if (show) MessageHelper::ShowInfo(num > 0 ? "你变得更正义凌然了……" : "你变得更邪气逼人了……");
+}
+
+void MyHelper::AddTp(int num, bool show) {
+  if (num == 0) return;
+  NpcData& player = GameMgr::Player();
+  player.SetTp(std::min(player.MaxTp, player.GetTp() + static_cast<float>(num)));
+  EventManager::DispachEvent(EventCode::EVENT_TP);
+  if (show) MessageHelper::ShowInfo((num > 0 ? "体力+" : "体力") + std::to_string(num));
+}
+
+void MyHelper::AddFeeling(const std::string& name, int num, bool show) {
+  if (num == 0) return;
+  NpcData* npc = NpcMgr::GetRtNpc(name);
+  if (npc == nullptr) {
+    engine::Log::Debug("AddFeeling: no running person named " + name);
+    return;
+  }
+  npc->Feeling += num;
+  if (show) {
+    MessageHelper::ShowInfo(npc->ColorName() + (num > 0 ? "好感度+" : "好感度") +
+                            std::to_string(num));
+  }
+}
+
+bool MyHelper::CheckMoney(float num, bool show) {
+  const bool ok = num <= GameMgr::Player().GetMoney();
+  if (!ok && show) MessageHelper::ShowInfo("金钱不足！");
+  return ok;
+}
+
+bool MyHelper::CheckFame(float num, bool show) {
+  const bool ok = num <= static_cast<float>(GameMgr::Player().Fame);
+  if (!ok && show) MessageHelper::ShowInfo("声望不足！");
+  return ok;
+}
+
+bool MyHelper::CheckTp(float num, bool show) {
+  const bool ok = num <= GameMgr::Player().GetTp();
+  if (!ok && show) MessageHelper::ShowInfo("体力不足！");
+  return ok;
+}
+
+bool MyHelper::CheckFeeling(const std::string& name, int num, bool show) {
+  NpcData* npc = NpcMgr::GetRtNpc(name);
+  if (npc == nullptr) {
+    engine::Log::Debug("CheckFeeling: no running person named " + name);
+    return false;
+  }
+  const bool ok = npc->Feeling >= num;
+  if (!ok && show) MessageHelper::ShowInfo(npc->ColorName() + "好感度不足！");
+  return ok;
+}
+
+bool MyHelper::Rate(float a) {
+  return a >= engine::Random::Value();
+}
+
+}  // namespace tolvarin
