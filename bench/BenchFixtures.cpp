@@ -10,6 +10,7 @@
 #include "game/session/GameMgr.h"
 #include "game/session/MainScene.h"
 #include "game/skills/GongFaData.h"
+#include "game/ui/GameScenes.h"
 
 namespace tolvarin::bench {
 namespace {

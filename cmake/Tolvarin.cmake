@@ -14,10 +14,6 @@ function(tolvarin_library name dir)
   endif()
 endfunction()
 
-function(tolvarin_game_library name dir)
-  tolvarin_library(${name} ${dir} ${ARGN})
-endfunction()
-
 # One test executable per test folder (tests/engine/json -> test_engine_json).
 function(tolvarin_test_folder dir)
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.cpp)

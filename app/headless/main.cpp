@@ -21,6 +21,7 @@
 #include "engine/ui/UiSystem.h"
 #include "game/session/MainScene.h"
 #include "game/session/ScriptBindings.h"
+#include "game/ui/GameScenes.h"
 #include "game/ui/UIMgr.h"
 
 namespace {

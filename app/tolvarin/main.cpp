@@ -20,6 +20,7 @@
 #include "engine/ui/UiSystem.h"
 #include "game/session/GameMgr.h"
 #include "game/session/MainScene.h"
+#include "game/ui/GameScenes.h"
 #include "game/ui/UIMgr.h"
 #include "game/ui/common/InteractUtility.h"
 #include "game/ui/main/DayPeriod.h"

@@ -29,9 +29,4 @@ void EventDemageDto::Describe(engine::RecordBuilder<EventDemageDto>& r) {
   r.Field("UnitId", &EventDemageDto::UnitId);
 }
 
-void EventInventoryDto::Describe(engine::RecordBuilder<EventInventoryDto>& r) {
-  r.Field("itemSlot", &EventInventoryDto::itemSlot);
-  r.Field("equipSlot", &EventInventoryDto::equipSlot);
-}
-
 }  // namespace tolvarin

@@ -3,8 +3,6 @@
 #include <string>
 
 #include "engine/json/Record.h"
-#include "game/items/EquipSlot.h"
-#include "game/items/ItemSlot.h"
 
 namespace tolvarin {
 
@@ -49,13 +47,6 @@ struct EventDemageDto : ISFEventData {
   float Num = 0;
   int UnitId = 0;
   static void Describe(engine::RecordBuilder<EventDemageDto>& r);
-};
-
-// An inventory change: the item slot as it is now, or the equipment added (empty on removal).
-struct EventInventoryDto : ISFEventData {
-  ItemSlot itemSlot;
-  EquipSlot equipSlot;
-  static void Describe(engine::RecordBuilder<EventInventoryDto>& r);
 };
 
 }  // namespace tolvarin

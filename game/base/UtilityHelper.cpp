@@ -8,15 +8,11 @@
 #include "engine/base/NumberText.h"
 #include "engine/base/Utf8.h"
 #include "engine/io/Files.h"
-#include "engine/ui/HitTest.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/Input.h"
 #include "game/base/Base64.h"
+#include "game/base/GamePresenter.h"
 #include "game/base/Md5.h"
-#include "game/ui/Templates.h"
-#include "game/ui/UIMgr.h"
-#include "game/ui/widgets/PointerInput.h"
-#include "game/ui/widgets/TalkCommonPanel.h"
+#include "game/base/Templates.h"
 
 namespace tolvarin {
 namespace {
@@ -132,13 +128,7 @@ engine::RoutineHandle UtilityHelper::FadeOut(engine::Node& group, float alpha, f
 void UtilityHelper::CreateTalk(const std::vector<std::string>& content,
                                const std::vector<Action>& actions) {
   if (content.empty()) return;
-  UIMgr::OpenWnd(TalkCommonPanel::WndName);
-  auto* panel = UIMgr::GetWnd<TalkCommonPanel>();
-  if (!panel) {
-    engine::Log::Debug("UtilityHelper.CreateTalk: no talk panel");
-    return;
-  }
-  panel->SetOptions(content, actions);
+  GamePresenter::Current().ShowTalk(content, actions);
 }
 
 // ---- conversions ---------------------------------------------------------------------------
@@ -200,11 +190,7 @@ bool UtilityHelper::Base64ToImg(engine::ui::Image& imgComponent,
 }
 
 bool UtilityHelper::IsOverUI() {
-  float x = 0.0f;
-  float y = 0.0f;
-  engine::ui::Widget* canvas = UIMgr::Canvas();
-  if (!canvas || !PointerInput::Position(x, y)) return false;
-  return engine::ui::HitTest(*canvas, x, y) != nullptr;
+  return GamePresenter::Current().IsPointerOverInterface();
 }
 
 }  // namespace tolvarin

@@ -18,6 +18,7 @@
 #include "game/characters/NpcMgr.h"
 #include "game/items/BackpackBase.h"
 #include "game/items/EquipmentBase.h"
+#include "game/items/EventInventoryDto.h"
 #include "game/items/ItemBase.h"
 #include "game/session/GameMgr.h"
 

@@ -9,7 +9,6 @@
 #include "game/session/GameMgr.h"
 #include "game/session/MyHelper.h"
 #include "game/session/ScriptBindings.h"
-#include "game/ui/common/CommonBindings.h"
 
 namespace tolvarin {
 namespace {
@@ -21,14 +20,12 @@ GameMgr& Manager() {
 
 }  // namespace
 
-void RegisterScriptBindings(engine::LuaState& lua) {
+void RegisterSessionBindings(engine::LuaState& lua) {
   RegisterCoreBindings(lua);
   RegisterWorldBindings(lua);
   RegisterCharacterBindings(lua);
   RegisterItemBindings(lua);
   RegisterSkillBindings(lua);
-  RegisterUiBindings(lua);
-  RegisterCommonBindings(lua);
 }
 
 void RegisterCoreBindings(engine::LuaState& lua) {

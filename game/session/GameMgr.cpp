@@ -14,6 +14,7 @@
 #include "engine/json/Reflect.h"
 #include "game/activities/XuanShangData.h"
 #include "game/base/EventManager.h"
+#include "game/base/GamePresenter.h"
 #include "game/base/MessageHelper.h"
 #include "game/characters/CompanionData.h"
 #include "game/characters/CompanionMgr.h"
@@ -22,11 +23,10 @@
 #include "game/items/EquipmentBase.h"
 #include "game/items/InventoryMgr.h"
 #include "game/items/TradeData.h"
+#include "game/session/GameSession.h"
 #include "game/session/MainScene.h"
 #include "game/session/MyHelper.h"
 #include "game/session/SaveGuard.h"
-#include "game/ui/UIMgr.h"
-#include "game/ui/common/InteractUtility.h"
 #include "game/world/MissionSave.h"
 #include "game/world/SceneData.h"
 #include "game/world/WorldMgr.h"
@@ -49,11 +49,6 @@ constexpr Piece kPieces[] = {
 
 // Loading steps shown on the overlay: the data files, the six equipment tiers, the start.
 constexpr float kLoadingSteps = GameMgr::kTierCount + 2;
-
-GameMgr& Mgr() {
-  if (GameMgr::Instance == nullptr) throw std::logic_error("GameMgr: no game manager in the scene");
-  return *GameMgr::Instance;
-}
 
 template <class T>
 engine::Status ReadResource(const char* path, T& target) {
@@ -171,26 +166,30 @@ const SceneData* FirstRootScene(const std::vector<SceneData>& scenes) {
 
 }  // namespace
 
-GameMgr::GameMgr() = default;
-GameMgr::~GameMgr() = default;
+GameMgr::GameMgr() {
+  if (GameSession* session = GameSession::TryCurrent()) session->Attach(*this);
+}
+GameMgr::~GameMgr() {
+  if (GameSession* session = GameSession::TryCurrent()) session->Detach(*this);
+}
 
 GameData& GameMgr::RtData() {
-  return Mgr().runtimeData;
+  return GameSession::Current().RtData();
 }
 void GameMgr::SetRtData(GameData value) {
-  Mgr().runtimeData = std::move(value);
+  RtData() = std::move(value);
 }
 InternalData& GameMgr::InData() {
-  return Mgr().internalData;
+  return GameSession::Current().InData();
 }
 void GameMgr::SetInData(InternalData value) {
-  Mgr().internalData = std::move(value);
+  InData() = std::move(value);
 }
 SystemData& GameMgr::sysData() {
-  return Mgr().sData;
+  return GameSession::Current().SysData();
 }
 void GameMgr::SetSysData(SystemData value) {
-  Mgr().sData = std::move(value);
+  sysData() = std::move(value);
 }
 
 NpcData& GameMgr::Player() {
@@ -212,7 +211,7 @@ void GameMgr::OnCreated() {
 
 void GameMgr::OnStarted() {
   // Every manager of the scene exists now: an overlay asked for during creation shows.
-  if (waitLoading) InteractUtility::StartLoading();
+  if (waitLoading) GamePresenter::Current().StartLoading();
   StartRoutine(GameStartSequence());
 }
 
@@ -224,7 +223,7 @@ void GameMgr::StopStart(engine::Status why) {
 engine::Routine GameMgr::LoadingSequence() {
   // The window manager is made after this manager, so the overlay may only appear once the
   // scene has started (see OnStarted); a failure below leaves it up.
-  InteractUtility::StartLoading();
+  GamePresenter::Current().StartLoading();
   SystemData::LoadSystem();
   if (auto status = LoadData(); !status) {
     StopStart(status);
@@ -238,13 +237,13 @@ engine::Routine GameMgr::LoadingSequence() {
     StopStart(status);
     co_return;
   }
-  InteractUtility::SetLoadingProgress(1.0f / kLoadingSteps);
+  GamePresenter::Current().SetLoadingProgress(1.0f / kLoadingSteps);
   for (int tier = 0; tier < kTierCount; ++tier) {
     if (auto status = GenerateTier(tier); !status) {
       StopStart(status);
       co_return;
     }
-    InteractUtility::SetLoadingProgress(static_cast<float>(tier + 2) / kLoadingSteps);
+    GamePresenter::Current().SetLoadingProgress(static_cast<float>(tier + 2) / kLoadingSteps);
     co_await engine::EndOfFrame();
   }
   waitLoading = false;
@@ -267,12 +266,12 @@ engine::Status GameMgr::LoadData() {
   if (status) status = ReadResource("TradeData", data.Trades);
   if (status) status = ReadResource("TitleData", data.Titles);
   if (!status) return status;
-  internalData = std::move(data);
+  InData() = std::move(data);
   return engine::Status::Ok();
 }
 
 engine::Status GameMgr::BuildItemIndexes() {
-  for (const ItemBase& item : internalData.Items) {
+  for (const ItemBase& item : InData().Items) {
     if (!ItemIdDict.Insert(item.Id, item)) {
       return engine::Status::Fail("InternalData: item id " + std::to_string(item.Id) +
                                   " occurs twice");
@@ -281,7 +280,7 @@ engine::Status GameMgr::BuildItemIndexes() {
       return engine::Status::Fail("InternalData: item name " + item.Name + " occurs twice");
     }
   }
-  for (const ItemBase& item : internalData.Items) {
+  for (const ItemBase& item : InData().Items) {
     if (item.SubType == ItemSubType::GuaJiCard) {
       ItemGuaJiCardDict.Insert(item.Id, item);
     } else if (item.SubType == ItemSubType::BattleCertificate) {
@@ -294,8 +293,8 @@ engine::Status GameMgr::BuildItemIndexes() {
 }
 
 engine::Status GameMgr::PrepareCompanionTemplates() {
-  auto& templates = internalData.Companions;
-  const auto& npcs = internalData.Npcs;
+  auto& templates = InData().Companions;
+  const auto& npcs = InData().Npcs;
   if (templates.empty()) return engine::Status::Ok();
   if (npcs.empty()) return engine::Status::Fail("NpcData: no player template");
   templates[0].Npc = engine::json::DeepCopy(npcs[0]);
@@ -320,7 +319,7 @@ engine::Status GameMgr::GenerateTier(int tier) {
     equip.Id = generatedEquipId++;
     equip.EquipType = piece.Type;
     equip.Level = t.Level;
-    const auto& descriptions = internalData.EquipDescription;
+    const auto& descriptions = InData().EquipDescription;
     if (const std::string* own = descriptions.Find(equip.Name)) {
       equip.Description = *own;
     } else if (const std::string* shared = descriptions.Find(t.Prefix)) {
@@ -329,7 +328,7 @@ engine::Status GameMgr::GenerateTier(int tier) {
       return engine::Status::Fail("InternalData: EquipDescription has neither " + equip.Name +
                                   " nor " + t.Prefix);
     }
-    internalData.Equips.push_back(std::move(equip));
+    InData().Equips.push_back(std::move(equip));
   }
   return engine::Status::Ok();
 }
@@ -354,17 +353,17 @@ engine::Routine GameMgr::GameStartSequence() {
   isGameStarted = true;
   LoadStr = "";
   EventManager::DispachEvent(EventCode::EVENT_GAME_START, nullptr);
-  InteractUtility::StopLoading();
+  GamePresenter::Current().StopLoading();
 }
 
 void GameMgr::StartNewGame() {
-  GameData& rt = runtimeData;
+  GameData& rt = RtData();
   rt.Scenes.clear();
-  for (const SceneData& scene : internalData.Scenes) {
+  for (const SceneData& scene : InData().Scenes) {
     rt.Scenes.push_back(engine::json::DeepCopy(scene));
   }
   rt.Npcs.clear();
-  for (const NpcData& npc : internalData.Npcs) {
+  for (const NpcData& npc : InData().Npcs) {
     if (npc.MaxHp != 0 || npc.MaxMp != 0) {
       rt.Npcs.push_back(engine::json::DeepCopy(npc));
     } else if (auto rolled = NpcMgr::RandomNpc(npc.Name, 1)) {
@@ -375,7 +374,7 @@ void GameMgr::StartNewGame() {
     rt.Npcs.back().RefreshNumOnInit();
   }
   rt.Trades.clear();
-  for (const TradeData& trade : internalData.Trades) {
+  for (const TradeData& trade : InData().Trades) {
     rt.Trades.push_back(engine::json::DeepCopy(trade));
     rt.Trades.back().Refresh();
   }
@@ -388,7 +387,7 @@ void GameMgr::StartNewGame() {
   rt.PlayStartTime = engine::FormatDateTime(engine::WallClock::Now());
   // SceneName stays empty until the opening scene is entered.
   if (GetApp() && GetApp()->ActiveSceneName() == kMainScene &&
-      !UIMgr::OpenWnd(UIPanelEnum::StartChooseWindow)) {
+      !GamePresenter::Current().OpenWindow("StartChooseWindow")) {
     // Without the creation window there is no opening story to walk the player in either, so
     // the game begins in the first place of the world rather than nowhere.
     const SceneData* root = FirstRootScene(rt.Scenes);
@@ -403,10 +402,10 @@ engine::Status GameMgr::StartLoadedGame() {
   if (auto status = SaveGuard::ReadSave(LoadStr, loaded); !status) {
     return engine::Status::Fail("the save: " + status.Error());
   }
-  runtimeData = std::move(loaded);
-  std::string scene = runtimeData.SceneName;
+  RtData() = std::move(loaded);
+  std::string scene = RtData().SceneName;
   if (WorldMgr::GetRtScene(scene) == nullptr) {
-    const SceneData* root = FirstRootScene(runtimeData.Scenes);
+    const SceneData* root = FirstRootScene(RtData().Scenes);
     engine::Log::Debug("GameMgr: the save names no known scene (\"" + scene + "\"); " +
                        (root ? "entering " + root->Name : std::string("no scene to enter")));
     scene = root ? root->Name : "";
@@ -424,12 +423,12 @@ void GameMgr::OnUpdate(float dt) {
     gameTime = 0;
     Tick();
   }
-  runtimeData.PlayTotalTime += dt;
+  RtData().PlayTotalTime += dt;
 }
 
 void GameMgr::Tick() {
   ++tickCount;
-  for (XuanShangData& bounty : runtimeData.XuanShangs) {
+  for (XuanShangData& bounty : RtData().XuanShangs) {
     if (bounty.Name == "游历世界") bounty.UpdateResult(0, 1);
   }
 }
@@ -453,11 +452,11 @@ bool GameMgr::SaveGame(const std::string& name, bool showInfo, bool isInfo) {
     MessageHelper::ShowInfo("存档失败！");
     return false;
   }
-  std::string previousTime = runtimeData.SaveTime;
-  runtimeData.SaveTime = engine::FormatDateTime(engine::WallClock::Now());
-  const std::string text = engine::json::Write(runtimeData);
+  std::string previousTime = RtData().SaveTime;
+  RtData().SaveTime = engine::FormatDateTime(engine::WallClock::Now());
+  const std::string text = engine::json::Write(RtData());
   if (auto status = engine::Files::WriteTextAtomic(path, text, /*withBom=*/true); !status) {
-    runtimeData.SaveTime = std::move(previousTime);
+    RtData().SaveTime = std::move(previousTime);
     engine::Log::Debug("SaveGame: " + name + " was not written: " + status.Error());
     MessageHelper::ShowInfo("存档失败！");
     return false;
@@ -514,7 +513,7 @@ std::string GameMgr::ParseGameString(const std::string& text) {
 void GameMgr::DailyMission(const std::string& name) {
   const Chore* chore = FindChore(name);
   if (chore == nullptr) return;
-  InteractUtility::CreateProcess(chore->Tip, chore->Seconds, [chore] {
+  GamePresenter::Current().ShowProgress(chore->Tip, chore->Seconds, [chore] {
     if (GameMgr::Instance == nullptr) return;
     AddTrigger(chore->Mission, chore->Trigger, 1);
     if (TriggerValue(chore->Mission, chore->Trigger) < chore->Needed) {

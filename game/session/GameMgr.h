@@ -96,9 +96,6 @@ class GameMgr : public Singleton<GameMgr> {
   void Tick();
   void StopStart(engine::Status why);
 
-  SystemData sData;
-  GameData runtimeData;
-  InternalData internalData;
   bool waitLoading = true;
   bool isGameStarted = false;
   float gameTime = 0;

@@ -7,12 +7,9 @@
 #include "game/base/MessageHelper.h"
 #include "game/characters/NpcMgr.h"
 #include "game/session/GameMgr.h"
+#include "game/session/GameSession.h"
+#include "game/session/SceneInterface.h"
 #include "game/skills/SkillManager.h"
-#include "game/ui/Templates.h"
-#include "game/ui/UIMain.h"
-#include "game/ui/UIMgr.h"
-#include "game/ui/log/LogWindow.h"
-#include "game/ui/widgets/AudioMgr.h"
 #include "game/world/WorldMgr.h"
 
 namespace tolvarin {
@@ -22,28 +19,25 @@ engine::App* registeredApp = nullptr;
 
 }  // namespace
 
-void RegisterGameScenes(engine::App& app) {
+void RegisterMainScene(engine::App& app, SceneInterface* ui) {
   registeredApp = &app;
-  app.RegisterScene(std::string(kMainScene), [](engine::Node& root) { BuildMainScene(root); });
+  app.RegisterScene(std::string(kMainScene),
+                    [ui](engine::Node& root) { BuildMainScene(root, ui); });
 }
 
-void BuildMainScene(engine::Node& root) {
-  // The message helper first: it resets its queues when created, and the game manager's
-  // loading already reports through it. The window manager next, so the loading overlay has a
-  // canvas from the first frame.
+void BuildMainScene(engine::Node& root, SceneInterface* ui) {
+  // The session first: every manager reaches the records through it. The message helper next:
+  // it resets its queues when created, and the game manager's loading already reports through
+  // it. The interface's managers before the game manager, so the loading overlay has a canvas
+  // from the first frame.
+  root.Add<GameSession>();
   root.Add<MessageHelper>().SetName("MessageHelper");
-  root.Add<UIMgr>().SetName("UIMgr");
-  root.Add<AudioMgr>().SetName("AudioMgr");
+  if (ui) ui->AddManagers(root);
   root.Add<GameMgr>().SetName("GameMgr");
   root.Add<WorldMgr>().SetName("WorldMgr");
   root.Add<NpcMgr>().SetName("NpcMgr");
   root.Add<SkillManager>().SetName("SkillManager");
-  // The main screen frame and the log are placed from the start, in the fixed layer under
-  // every window.
-  if (engine::ui::Widget* fixed = UIMgr::FixedTrans()) {
-    Templates::Create(UIMain::TemplatePath, *fixed);
-    Templates::Create(std::string("Prefabs/") + LogWindow::WndName, *fixed);
-  }
+  if (ui) ui->AddScreens(root);
 }
 
 bool RequestSceneLoad(std::string_view name) {

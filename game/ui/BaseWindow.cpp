@@ -6,7 +6,7 @@
 #include "engine/base/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Panel.h"
-#include "game/ui/Templates.h"
+#include "game/base/Templates.h"
 #include "game/ui/UiTemplates.h"
 
 namespace tolvarin {

@@ -5,7 +5,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/ui/Input.h"
-#include "game/ui/Templates.h"
+#include "game/base/Templates.h"
 #include "game/ui/UiTemplates.h"
 #include "game/ui/common/CommonTemplates.h"
 #include "game/ui/common/DialogKeys.h"
@@ -56,6 +56,16 @@ void UIMgr::OnCreated() {
   RegisterWidgetTemplates();
   RegisterLogTemplates();
   RegisterMainTemplates();
+  GamePresenter::Install(presenter_);
+}
+
+UIMgr::~UIMgr() {
+  GamePresenter::Remove(presenter_);
+}
+
+void UIMgr::OnDestroyed() {
+  GamePresenter::Remove(presenter_);
+  Singleton::OnDestroyed();
 }
 
 void UIMgr::UseInput(engine::ui::Input* input) {

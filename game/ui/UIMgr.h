@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -10,6 +11,7 @@
 #include "game/base/Singleton.h"
 #include "game/ui/BaseWindow.h"
 #include "game/ui/UIPanelEnum.h"
+#include "game/ui/UiPresenter.h"
 
 namespace engine::ui {
 class Input;
@@ -25,6 +27,7 @@ class UIMgr : public Singleton<UIMgr> {
   using Callback = std::function<void()>;
 
   UIMgr();
+  ~UIMgr() override;
 
   static BaseWindow* OpenWnd(UIPanelEnum panel, Callback onOpen = {}, Callback onClose = {});
   // Reopens the registered window (its one-shot callbacks replaced by these, empty clears
@@ -64,6 +67,7 @@ class UIMgr : public Singleton<UIMgr> {
 
  protected:
   void OnCreated() override;
+  void OnDestroyed() override;
 
  private:
   engine::OrderedMap<std::string, engine::NodeRef> _allWnds;
@@ -71,6 +75,8 @@ class UIMgr : public Singleton<UIMgr> {
   engine::ui::Widget* fixed_ = nullptr;
   engine::ui::Widget* normal_ = nullptr;
   engine::ui::Widget* popup_ = nullptr;
+  // Installed while this manager lives, so the rules reach the screen through it.
+  UiPresenter presenter_;
 };
 
 }  // namespace tolvarin

@@ -2,8 +2,8 @@
 
 #include "engine/script/LuaBind.h"
 #include "engine/script/LuaState.h"
-#include "game/session/ScriptBindings.h"
 #include "game/ui/UIMgr.h"
+#include "game/ui/UiBindings.h"
 
 namespace tolvarin {
 

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "engine/ui/Panel.h"
-#include "game/ui/Templates.h"
+#include "game/base/Templates.h"
 
 namespace tolvarin {
 

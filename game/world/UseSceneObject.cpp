@@ -4,6 +4,7 @@
 
 #include "engine/base/Log.h"
 #include "game/base/MessageHelper.h"
+#include "game/base/Templates.h"
 #include "game/characters/CompanionData.h"
 #include "game/characters/CompanionMgr.h"
 #include "game/characters/NpcData.h"
@@ -11,7 +12,6 @@
 #include "game/items/EquipmentBase.h"
 #include "game/session/GameMgr.h"
 #include "game/session/MyHelper.h"
-#include "game/ui/Templates.h"
 #include "game/ui/UIMgr.h"
 #include "game/world/SceneObjectData.h"
 #include "game/world/WorldMgr.h"

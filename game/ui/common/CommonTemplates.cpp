@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "game/ui/Templates.h"
+#include "game/base/Templates.h"
 #include "game/ui/common/AlertWindow.h"
 #include "game/ui/common/CommonInput.h"
 #include "game/ui/common/ConfirmWindow.h"

@@ -4,7 +4,7 @@
 
 #include "engine/app/NodeRef.h"
 #include "engine/base/Log.h"
-#include "game/ui/Templates.h"
+#include "game/base/Templates.h"
 #include "game/ui/UIMgr.h"
 #include "game/ui/common/CanvasOrder.h"
 #include "game/ui/common/LoadingOverlay.h"

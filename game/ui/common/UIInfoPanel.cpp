@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "engine/base/Log.h"
-#include "game/ui/Templates.h"
+#include "game/base/Templates.h"
 #include "game/ui/common/UIInfo.h"
 
 namespace tolvarin {

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "game/ui/Templates.h"
+#include "game/base/Templates.h"
 #include "game/ui/log/LogWindow.h"
 #include "game/ui/log/MessageGrid.h"
 #include "game/ui/log/MessageWindow.h"

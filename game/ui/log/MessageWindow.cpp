@@ -4,8 +4,8 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/Theme.h"
+#include "game/base/Templates.h"
 #include "game/session/GameMgr.h"
-#include "game/ui/Templates.h"
 #include "game/ui/common/DialogLook.h"
 #include "game/ui/log/MessageGrid.h"
 

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "game/ui/Templates.h"
+#include "game/base/Templates.h"
 #include "game/ui/UIMain.h"
 
 namespace tolvarin {

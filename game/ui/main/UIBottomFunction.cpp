@@ -4,8 +4,8 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Theme.h"
+#include "game/base/Templates.h"
 #include "game/ui/PanelOpener.h"
-#include "game/ui/Templates.h"
 #include "game/ui/UIMgr.h"
 
 namespace tolvarin {

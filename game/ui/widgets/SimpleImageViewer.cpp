@@ -1,7 +1,7 @@
 #include "game/ui/widgets/SimpleImageViewer.h"
 
 #include "engine/base/Log.h"
-#include "game/ui/Templates.h"
+#include "game/base/Templates.h"
 #include "game/ui/UIMgr.h"
 #include "game/ui/common/CanvasOrder.h"
 #include "game/ui/widgets/ImageViewer.h"

@@ -6,7 +6,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/Theme.h"
-#include "game/ui/Templates.h"
+#include "game/base/Templates.h"
 #include "game/ui/common/DialogLook.h"
 
 namespace tolvarin {

@@ -2,7 +2,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/ui/Label.h"
-#include "game/ui/Templates.h"
+#include "game/base/Templates.h"
 #include "game/ui/UIMgr.h"
 #include "game/ui/common/CanvasOrder.h"
 #include "game/ui/widgets/PointerHooks.h"

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/ui/Button.h"
-#include "game/ui/Templates.h"
+#include "game/base/Templates.h"
 #include "game/ui/widgets/ImageViewer.h"
 #include "game/ui/widgets/SmallTip.h"
 #include "game/ui/widgets/TalkCommonPanel.h"

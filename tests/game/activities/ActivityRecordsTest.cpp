@@ -11,6 +11,7 @@
 #include "game/activities/XuanShangData.h"
 #include "game/base/MessageHelper.h"
 #include "game/session/GameMgr.h"
+#include "tests/support/BareSession.h"
 
 namespace tolvarin {
 namespace {
@@ -60,11 +61,6 @@ TEST(XuanShangDataTest, JsonShapeAfterTheBaseRecord) {
 }
 
 // A game manager that skips loading: it only makes the clock reachable.
-class BareGame : public GameMgr {
- public:
-  BareGame() { Singleton<GameMgr>::OnCreated(); }
-};
-
 class XuanShangProgressTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -89,7 +85,7 @@ class XuanShangProgressTest : public ::testing::Test {
     return out;
   }
 
-  BareGame game;
+  test::BareSession game;
 };
 
 TEST_F(XuanShangProgressTest, CompletesOnlyWhenEveryTargetIsMetInTime) {

@@ -15,8 +15,8 @@
 #include "engine/ui/Image.h"
 #include "game/base/Base64.h"
 #include "game/base/Md5.h"
+#include "game/base/Templates.h"
 #include "game/base/UtilityHelper.h"
-#include "game/ui/Templates.h"
 #include "tests/support/TestSupport.h"
 
 namespace tolvarin::test {

@@ -7,16 +7,12 @@
 #include "engine/json/Reflect.h"
 #include "game/items/ItemBase.h"
 #include "game/session/GameMgr.h"
+#include "tests/support/BareSession.h"
 
 namespace tolvarin {
 namespace {
 
 // A game manager that skips loading: it only makes the records reachable.
-class BareGame : public GameMgr {
- public:
-  BareGame() { Singleton<GameMgr>::OnCreated(); }
-};
-
 TEST(BattleReward, CreationValues) {
   const BattleRewardData r;
   EXPECT_TRUE(r.equips.empty());
@@ -44,7 +40,7 @@ TEST(BattleReward, SameItemGrowsOneEntry) {
 }
 
 TEST(BattleReward, ByNameThroughTheCatalogue) {
-  BareGame game;
+  test::BareSession game;
   ItemBase fur;
   fur.Id = 31;
   fur.Name = "狼皮";

@@ -9,16 +9,12 @@
 #include "game/characters/CompanionData.h"
 #include "game/characters/NpcData.h"
 #include "game/session/GameMgr.h"
+#include "tests/support/BareSession.h"
 
 namespace tolvarin {
 namespace {
 
 // A game manager that skips loading: it only makes the records reachable.
-class BareGame : public GameMgr {
- public:
-  BareGame() { Singleton<GameMgr>::OnCreated(); }
-};
-
 CompanionData Template(int id, const std::string& name) {
   CompanionData c;
   c.Npc.Id = id;
@@ -53,7 +49,7 @@ class CompanionMgrTest : public ::testing::Test {
     return out;
   }
 
-  BareGame game;
+  test::BareSession game;
 };
 
 TEST_F(CompanionMgrTest, ThePlayerJoinsFirstInThePartyWithTheBasicAttackFirst) {

@@ -15,16 +15,12 @@
 #include "game/characters/TitleData.h"
 #include "game/session/GameMgr.h"
 #include "game/skills/GongFaData.h"
+#include "tests/support/BareSession.h"
 
 namespace tolvarin {
 namespace {
 
 // A game manager that skips loading: it only makes the records reachable.
-class BareGame : public GameMgr {
- public:
-  BareGame() { Singleton<GameMgr>::OnCreated(); }
-};
-
 NpcData FullNpc() {
   NpcData n;
   n.Id = 7;
@@ -231,7 +227,7 @@ TEST(NpcDataRecord, EquipedSkillListFollowsTheBarAndSkipsUnlearned) {
 }
 
 TEST(NpcDataRecord, InnerArtLevelByTheArtsName) {
-  BareGame game;
+  test::BareSession game;
   GongFaData archery;
   archery.Id = 12;
   archery.Name = "南宫箭术";
@@ -374,7 +370,7 @@ class NpcDataGrowth : public ::testing::Test {
     n.Upgrade();
   }
 
-  BareGame game;
+  test::BareSession game;
 };
 
 TEST_F(NpcDataGrowth, PlayerUsesTheFirstTemplateByLevelCount) {

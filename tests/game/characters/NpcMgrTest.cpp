@@ -13,16 +13,12 @@
 #include "game/characters/TitleData.h"
 #include "game/session/GameMgr.h"
 #include "game/world/SceneData.h"
+#include "tests/support/BareSession.h"
 
 namespace tolvarin {
 namespace {
 
 // A game manager that skips loading: it only makes the records reachable.
-class BareGame : public GameMgr {
- public:
-  BareGame() { Singleton<GameMgr>::OnCreated(); }
-};
-
 NpcData Person(int id, const std::string& name, int level,
                ObjectQuality quality = ObjectQuality::NORMAL) {
   NpcData npc;
@@ -39,7 +35,7 @@ class NpcMgrTest : public ::testing::Test {
     GameMgr::InData().Npcs = {Person(0, "林青", 0), Person(1, "混混", 10),
                               Person(2, "头目", 0, ObjectQuality::EPIC)};
   }
-  BareGame game;
+  test::BareSession game;
 };
 
 TEST_F(NpcMgrTest, RandomNpcIsReproducibleForOneSeed) {

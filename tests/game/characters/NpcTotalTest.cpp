@@ -13,16 +13,13 @@
 #include "game/session/GameMgr.h"
 #include "game/session/ScriptBindings.h"
 #include "game/skills/GongFaData.h"
+#include "game/ui/GameScenes.h"
+#include "tests/support/BareSession.h"
 
 namespace tolvarin {
 namespace {
 
 // A game manager that skips loading: it only makes the records reachable.
-class BareGame : public GameMgr {
- public:
-  BareGame() { Singleton<GameMgr>::OnCreated(); }
-};
-
 constexpr int kPlayerId = 0;
 constexpr int kCompanionId = 5;
 constexpr int kStrangerId = 7;
@@ -86,7 +83,7 @@ class NpcTotalTest : public ::testing::Test {
   static NpcData& Player() { return GameMgr::Player(); }
   static NpcData& Companion() { return GameMgr::Companions()[1].Npc; }
 
-  BareGame game;
+  test::BareSession game;
 };
 
 // Three pieces, an inner art and a title on a wounded player; every number by hand.

@@ -11,16 +11,12 @@
 #include "game/items/EquipmentBase.h"
 #include "game/items/InventoryMgr.h"
 #include "game/session/GameMgr.h"
+#include "tests/support/BareSession.h"
 
 namespace tolvarin {
 namespace {
 
 using Q = ObjectQuality;
-
-class BareGame : public GameMgr {
- public:
-  BareGame() { Singleton<GameMgr>::OnCreated(); }
-};
 
 EquipmentBase Template(const std::string& name, EquipType type, int level,
                        WeaponType weapon = WeaponType::Null) {
@@ -47,7 +43,7 @@ class EquipmentGenerationTest : public ::testing::Test {
     GameMgr::RtData().Companion.push_back(CompanionData{});
     engine::Random::Seed(2024);
   }
-  BareGame game;
+  test::BareSession game;
 };
 
 struct Expected {

@@ -13,19 +13,17 @@
 #include "game/characters/NpcData.h"
 #include "game/items/BackpackBase.h"
 #include "game/items/EquipmentBase.h"
+#include "game/items/EventInventoryDto.h"
 #include "game/items/InventoryMgr.h"
 #include "game/session/GameMgr.h"
 #include "game/session/ScriptBindings.h"
+#include "game/ui/GameScenes.h"
+#include "tests/support/BareSession.h"
 
 namespace tolvarin {
 namespace {
 
 using Q = ObjectQuality;
-
-class BareGame : public GameMgr {
- public:
-  BareGame() { Singleton<GameMgr>::OnCreated(); }
-};
 
 EquipmentBase Piece(int id, const std::string& name, EquipType type, int level = 0) {
   EquipmentBase e;
@@ -81,7 +79,7 @@ class EquipmentInventoryTest : public ::testing::Test {
     return out;
   }
 
-  BareGame game;
+  test::BareSession game;
   std::vector<Seen> seen;
   EventSubscription events;
 };

@@ -12,18 +12,15 @@
 #include "game/characters/NpcData.h"
 #include "game/items/BackpackBase.h"
 #include "game/items/EquipmentBase.h"
+#include "game/items/EventInventoryDto.h"
 #include "game/items/ItemBase.h"
 #include "game/session/GameMgr.h"
+#include "tests/support/BareSession.h"
 
 namespace tolvarin {
 namespace {
 
 // A game manager that skips loading: it only makes the records reachable.
-class BareGame : public GameMgr {
- public:
-  BareGame() { Singleton<GameMgr>::OnCreated(); }
-};
-
 ItemBase MakeItem(int id, const std::string& name) {
   ItemBase item;
   item.Id = id;
@@ -62,7 +59,7 @@ class InventoryMgrTest : public ::testing::Test {
   }
   static std::string Wood() { return InventoryMgr::GetItem("木头")->ColorName(); }
 
-  BareGame game;
+  test::BareSession game;
   std::vector<ItemSlot> seen;
   EventSubscription events;
 };

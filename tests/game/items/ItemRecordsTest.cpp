@@ -10,16 +10,12 @@
 #include "game/items/ItemBase.h"
 #include "game/items/SpecialEffectData.h"
 #include "game/session/GameMgr.h"
+#include "tests/support/BareSession.h"
 
 namespace tolvarin {
 namespace {
 
 // A game manager that skips loading: it only makes the records reachable.
-class BareGame : public GameMgr {
- public:
-  BareGame() { Singleton<GameMgr>::OnCreated(); }
-};
-
 EquipmentBase FullEquipment() {
   EquipmentBase e;
   e.Id = 1001;
@@ -294,7 +290,7 @@ class BackpackTest : public ::testing::Test {
     bag.ItemSlots = {ItemSlot{3, 999}, ItemSlot{77, 5}};
   }
 
-  BareGame game;
+  test::BareSession game;
   BackpackBase bag;
 };
 

@@ -9,16 +9,12 @@
 #include "game/items/ItemBase.h"
 #include "game/session/GameMgr.h"
 #include "game/world/WorldMgr.h"
+#include "tests/support/BareSession.h"
 
 namespace tolvarin {
 namespace {
 
 // A game manager that skips loading: it only makes the records reachable.
-class BareGame : public GameMgr {
- public:
-  BareGame() { Singleton<GameMgr>::OnCreated(); }
-};
-
 TradeSlotData Slot(const std::string& name, int type, int price, int num, int maxNum) {
   TradeSlotData s;
   s.Name = name;
@@ -44,7 +40,7 @@ class TradeDataTest : public ::testing::Test {
     GameMgr::InData().Equips = {sword};
   }
 
-  BareGame game;
+  test::BareSession game;
 };
 
 TEST_F(TradeDataTest, CreationValues) {

@@ -12,6 +12,7 @@
 #include "game/base/EventManager.h"
 #include "game/session/GameMgr.h"
 #include "game/session/MainScene.h"
+#include "game/ui/GameScenes.h"
 
 namespace tolvarin::test {
 

@@ -12,16 +12,12 @@
 #include "game/characters/CompanionData.h"
 #include "game/characters/NpcData.h"
 #include "game/session/GameMgr.h"
+#include "tests/support/BareSession.h"
 
 namespace tolvarin {
 namespace {
 
 // A game manager that skips loading: it only makes the records reachable.
-class BareGame : public GameMgr {
- public:
-  BareGame() { Singleton<GameMgr>::OnCreated(); }
-};
-
 class MyHelperTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -46,7 +42,7 @@ class MyHelperTest : public ::testing::Test {
     return out;
   }
 
-  BareGame game;
+  test::BareSession game;
   int moneyCount = 0;
   int tpCount = 0;
   EventSubscription moneyEvents;

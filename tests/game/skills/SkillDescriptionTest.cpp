@@ -7,16 +7,12 @@
 #include "game/session/GameMgr.h"
 #include "game/skills/GongFaData.h"
 #include "game/skills/SkillData.h"
+#include "tests/support/BareSession.h"
 
 namespace tolvarin {
 namespace {
 
 // A game manager that skips loading: it only makes the content reachable.
-class BareGame : public GameMgr {
- public:
-  BareGame() { Singleton<GameMgr>::OnCreated(); }
-};
-
 // A rare skill of five levels: three hits on a growing number of enemies with a bleed chance,
 // an inner-force recovery for the user, and a guard state for the whole side.
 SkillData SampleSkill() {
@@ -104,7 +100,7 @@ TEST(SkillDescription, SpecialTextReadsTheContentOfTheRunningGame) {
   SkillData s;
   s.Specials = {"破甲"};
   EXPECT_EQ(s.GetSpecialStr(), "");  // no game running
-  BareGame game;
+  test::BareSession game;
   GameMgr::InData().SpecialEffects = {Special("破甲", "无视三成防御", ObjectQuality::GOOD),
                                       Special("破甲", "无视五成防御", ObjectQuality::NICE)};
   // Every record of the name replaces the text: the last one stands.
@@ -159,7 +155,7 @@ TEST(GongFaDescription, AtLevelZeroAndAtTheMaximum) {
 }
 
 TEST(GongFaDescription, LearningText) {
-  BareGame game;
+  test::BareSession game;
   SkillData sword;
   sword.Id = 11;
   sword.Name = "太极剑";

@@ -1,4 +1,5 @@
 #include "game/skills/SkillManager.h"
+#include "game/ui/GameScenes.h"
 
 #include <gtest/gtest.h>
 
@@ -15,16 +16,12 @@
 #include "game/skills/GongFaData.h"
 #include "game/skills/SkillData.h"
 #include "game/skills/SkillSimple.h"
+#include "tests/support/BareSession.h"
 
 namespace tolvarin {
 namespace {
 
 // A game manager that skips loading: it only makes the records reachable.
-class BareGame : public GameMgr {
- public:
-  BareGame() { Singleton<GameMgr>::OnCreated(); }
-};
-
 SkillData MakeSkill(int id, const std::string& name, ObjectQuality quality, int maxLevel,
                     std::vector<int> needPoints = {}) {
   SkillData s;
@@ -89,7 +86,7 @@ class SkillManagerTest : public ::testing::Test {
   static std::string ArtName(int id) { return SkillManager::GetGFById(id)->ColorName(); }
   static void Learn(int id, int level) { Player().Skills.push_back(SkillSimple{id, level}); }
 
-  BareGame game;
+  test::BareSession game;
 };
 
 TEST_F(SkillManagerTest, LookupsAndLevels) {

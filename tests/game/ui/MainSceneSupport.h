@@ -14,6 +14,7 @@
 #include "game/base/EventManager.h"
 #include "game/session/GameMgr.h"
 #include "game/session/MainScene.h"
+#include "game/ui/GameScenes.h"
 #include "tests/game/ui/UiTestSupport.h"
 #include "tests/support/TestSupport.h"
 

@@ -10,6 +10,7 @@
 #include "game/session/ScriptBindings.h"
 #include "game/ui/UIMain.h"
 #include "game/ui/UIPanelEnum.h"
+#include "game/ui/UiBindings.h"
 #include "tests/game/ui/UiTestSupport.h"
 
 namespace tolvarin::test {

@@ -16,8 +16,8 @@
 #include "engine/ui/Panel.h"
 #include "engine/ui/UiQuery.h"
 #include "engine/ui/UiSystem.h"
+#include "game/base/Templates.h"
 #include "game/ui/BaseWindow.h"
-#include "game/ui/Templates.h"
 #include "game/ui/UIMgr.h"
 
 namespace tolvarin::test {

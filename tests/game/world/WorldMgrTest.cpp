@@ -16,17 +16,13 @@
 #include "game/world/Mission.h"
 #include "game/world/MissionSave.h"
 #include "game/world/SceneData.h"
+#include "tests/support/BareSession.h"
 #include "tests/support/TestSupport.h"
 
 namespace tolvarin {
 namespace {
 
 // A game manager that skips loading: it only makes the records reachable.
-class BareGame : public GameMgr {
- public:
-  BareGame() { Singleton<GameMgr>::OnCreated(); }
-};
-
 SceneGridData Entry(const std::string& name, SceneGridType type = SceneGridType::Location) {
   SceneGridData e;
   e.Name = name;
@@ -65,7 +61,7 @@ class WorldMgrTest : public ::testing::Test {
   bool AutoSaved() const { return engine::Files::Exists(GameMgr::FullSavePath("自动存档")); }
 
   test::TempFolder data;
-  BareGame game;
+  test::BareSession game;
   int sceneCount = 0;
   EventSubscription sceneEvents;
 };

@@ -8,9 +8,9 @@
 #include "engine/base/Random.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UiQuery.h"
+#include "game/base/Templates.h"
 #include "game/characters/CompanionData.h"
 #include "game/items/EquipmentBase.h"
-#include "game/ui/Templates.h"
 #include "game/world/SceneObjectData.h"
 #include "tests/game/ui/main/MainScreenFixture.h"
 

@@ -6,6 +6,7 @@
 #include "engine/io/Resources.h"
 #include "game/base/EventManager.h"
 #include "game/session/GameMgr.h"
+#include "game/session/GameSession.h"
 #include "tests/game/ui/widgets/WidgetTestSupport.h"
 #include "tests/support/TestSupport.h"
 
@@ -21,6 +22,7 @@ class GameWidgetFixture : public WidgetFixture {
     engine::DataFolder::Set(data.Path());
     EventManager::ClearEventListener();
     WidgetFixture::SetUp();
+    app.Root().Add<GameSession>();
     app.Root().Add<GameMgr>();
   }
   void TearDown() override {

@@ -1,4 +1,4 @@
-#include "game/ui/Templates.h"
+#include "game/base/Templates.h"
 
 #include <utility>
 

@@ -1,0 +1,60 @@
+#include "game/base/GamePresenter.h"
+
+#include "engine/base/Log.h"
+
+namespace tolvarin {
+namespace {
+
+GamePresenter* installed = nullptr;
+
+}  // namespace
+
+bool GamePresenter::ShowInfo(const std::string& /*text*/, float /*seconds*/) {
+  return false;
+}
+bool GamePresenter::ShowAlert(const std::string& /*text*/) {
+  return false;
+}
+bool GamePresenter::ShowConfirm(const std::string& /*text*/, Action /*onOk*/,
+                                const std::string& /*title*/, Action /*onCancel*/) {
+  return false;
+}
+bool GamePresenter::OpenWindow(const std::string& name) {
+  engine::Log::Debug("no window manager to open " + name);
+  return false;
+}
+void GamePresenter::RefreshWindow(const std::string& /*name*/) {}
+bool GamePresenter::StartConversation(const std::string& name) {
+  engine::Log::Debug("no dialogue display for the conversation " + name);
+  return false;
+}
+bool GamePresenter::ShowTalk(const std::vector<std::string>& /*options*/,
+                             const std::vector<Action>& /*actions*/) {
+  engine::Log::Debug("no talk panel to show");
+  return false;
+}
+void GamePresenter::StartLoading() {}
+void GamePresenter::SetLoadingProgress(float /*progress*/) {}
+void GamePresenter::StopLoading() {}
+bool GamePresenter::ShowProgress(const std::string& tip, float /*seconds*/, Action /*action*/) {
+  engine::Log::Debug("no screen for the progress bar " + tip);
+  return false;
+}
+bool GamePresenter::IsPointerOverInterface() {
+  return false;
+}
+
+GamePresenter& GamePresenter::Current() {
+  static GamePresenter fallback;
+  return installed ? *installed : fallback;
+}
+
+void GamePresenter::Install(GamePresenter& presenter) {
+  installed = &presenter;
+}
+
+void GamePresenter::Remove(GamePresenter& presenter) {
+  if (installed == &presenter) installed = nullptr;
+}
+
+}  // namespace tolvarin

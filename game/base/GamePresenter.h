@@ -1,0 +1,51 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace tolvarin {
+
+// What the rules ask of the screen. The rules layers call it; the interface layer installs the
+// implementation when its window manager starts and removes it when that stops. Without one
+// (tests of rules, tools) every request is answered by the default: nothing is shown, and what
+// asks for an answer reports that it was not shown, so the caller keeps its own record.
+class GamePresenter {
+ public:
+  using Action = std::function<void()>;
+
+  virtual ~GamePresenter() = default;
+
+  // A transient line; false when there is no panel to show it on.
+  virtual bool ShowInfo(const std::string& text, float seconds);
+  // The alert or confirmation dialog; false when none could be opened (the caller keeps the
+  // request, with its callbacks, for whoever answers it).
+  virtual bool ShowAlert(const std::string& text);
+  virtual bool ShowConfirm(const std::string& text, Action onOk, const std::string& title,
+                           Action onCancel);
+  // A window by its name; false when there is no window manager or no such window.
+  virtual bool OpenWindow(const std::string& name);
+  // Windows that show what changed refresh (the skill list after learning or forgetting).
+  virtual void RefreshWindow(const std::string& name);
+  // A conversation by its name; false when none can start it now.
+  virtual bool StartConversation(const std::string& name);
+  // The talk panel with one option per text; option i runs actions[i].
+  virtual bool ShowTalk(const std::vector<std::string>& options,
+                        const std::vector<Action>& actions);
+  // The loading overlay and its bar (0..1).
+  virtual void StartLoading();
+  virtual void SetLoadingProgress(float progress);
+  virtual void StopLoading();
+  // A progress bar that runs `action` when full; false when there is no screen to show it.
+  virtual bool ShowProgress(const std::string& tip, float seconds, Action action);
+  // Whether the pointer is over an element of the interface that takes hits.
+  virtual bool IsPointerOverInterface();
+
+  // The installed presenter, or the default one.
+  static GamePresenter& Current();
+  // Installs `presenter` (not owned); Remove only takes it out if it is the installed one.
+  static void Install(GamePresenter& presenter);
+  static void Remove(GamePresenter& presenter);
+};
+
+}  // namespace tolvarin

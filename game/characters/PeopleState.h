@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "game/base/InstalledPort.h"
+
+namespace tolvarin {
+
+struct CompanionData;
+struct NpcData;
+struct TitleData;
+
+// The people of the running game, as the game session holds them: what the rules of people,
+// items and skills read and change. The session installs it for its lifetime; the members
+// point into the session's records, which stay in place while it lives.
+struct PeopleState : InstalledPort<PeopleState> {
+  static constexpr const char* PortName = "the people of the game";
+
+  // Element 0 is the player.
+  std::vector<CompanionData>* Party = nullptr;
+  std::vector<NpcData>* Npcs = nullptr;
+  // Ids of the titles the player holds.
+  std::vector<int>* Titles = nullptr;
+  std::vector<std::string>* CompanionInvite = nullptr;
+  int* NpcId = nullptr;
+  const std::vector<NpcData>* NpcTemplates = nullptr;
+  const std::vector<CompanionData>* CompanionTemplates = nullptr;
+  const std::vector<TitleData>* TitleTemplates = nullptr;
+
+  // Party member 0; an empty party is a programming error (std::logic_error).
+  NpcData& Player() const;
+};
+
+}  // namespace tolvarin

@@ -1,0 +1,75 @@
+#include "game/session/GameSession.h"
+
+#include "game/session/GameMgr.h"
+
+namespace tolvarin {
+
+GameSession::GameSession() : engine::Node("GameSession"), world_(*this) {
+  Point();
+  InstalledPort<GameSession>::Install(*this);
+  PeopleState::Install(people_);
+  ItemCatalogue::Install(items_);
+  SkillCatalogue::Install(skills_);
+  WorldState::Install(world_);
+}
+
+GameSession::~GameSession() {
+  WorldState::Remove(world_);
+  SkillCatalogue::Remove(skills_);
+  ItemCatalogue::Remove(items_);
+  PeopleState::Remove(people_);
+  InstalledPort<GameSession>::Remove(*this);
+}
+
+// The views point at members of the records, which stay in place when a record is replaced
+// as a whole (a loaded save, a new game), so they are set once.
+void GameSession::Point() {
+  people_.Party = &runtimeData_.Companion;
+  people_.Npcs = &runtimeData_.Npcs;
+  people_.Titles = &runtimeData_.Titles;
+  people_.CompanionInvite = &runtimeData_.CompanionInvite;
+  people_.NpcId = &runtimeData_.NpcId;
+  people_.NpcTemplates = &internalData_.Npcs;
+  people_.CompanionTemplates = &internalData_.Companions;
+  people_.TitleTemplates = &internalData_.Titles;
+
+  items_.Items = &internalData_.Items;
+  items_.Equips = &internalData_.Equips;
+  items_.SpecialEffects = &internalData_.SpecialEffects;
+  items_.EquipId = &runtimeData_.EquipId;
+
+  skills_.Skills = &internalData_.Skills;
+  skills_.GongFas = &internalData_.GongFas;
+  skills_.SpecialEffects = &internalData_.SpecialEffects;
+
+  world_.Scenes = &runtimeData_.Scenes;
+  world_.SceneName = &runtimeData_.SceneName;
+  world_.Time = &runtimeData_.Time;
+  world_.Missions = &runtimeData_.Missions;
+  world_.Trades = &runtimeData_.Trades;
+  world_.MissionTemplates = &internalData_.Missions;
+  world_.SceneGrids = &internalData_.SceneGrids;
+}
+
+void GameSession::Attach(GameMgr& game) {
+  game_ = &game;
+  items_.ItemNameDict = &game.ItemNameDict;
+  items_.ItemIdDict = &game.ItemIdDict;
+}
+
+void GameSession::Detach(GameMgr& game) {
+  if (game_ != &game) return;
+  game_ = nullptr;
+  items_.ItemNameDict = nullptr;
+  items_.ItemIdDict = nullptr;
+}
+
+void GameSession::World::AutoSave() {
+  if (GameMgr* game = session_.Game()) game->SaveGame("自动存档", true, false);
+}
+
+bool GameSession::World::IsAutoSave() const {
+  return session_.systemData_.IsAutoSave;
+}
+
+}  // namespace tolvarin

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "engine/app/Node.h"
+#include "game/base/InstalledPort.h"
+#include "game/characters/PeopleState.h"
+#include "game/items/ItemCatalogue.h"
+#include "game/session/GameData.h"
+#include "game/session/InternalData.h"
+#include "game/session/SystemData.h"
+#include "game/skills/SkillCatalogue.h"
+#include "game/world/WorldState.h"
+
+namespace tolvarin {
+
+class GameMgr;
+
+// The running game of one main scene: the settings, the running state and the loaded content,
+// and the views of them that the rules layers use. It is the first node of the main scene and
+// is current from its construction to its destruction; the managers of the scene are added
+// after it, in the order BuildMainScene states, and reach the records through it.
+// Outside a scene (tests, tools) a session on its own holds the records for the rules.
+class GameSession : public engine::Node, public InstalledPort<GameSession> {
+ public:
+  static constexpr const char* PortName = "the game session";
+
+  GameSession();
+  ~GameSession() override;
+  GameSession(const GameSession&) = delete;
+  GameSession& operator=(const GameSession&) = delete;
+
+  GameData& RtData() { return runtimeData_; }
+  InternalData& InData() { return internalData_; }
+  SystemData& SysData() { return systemData_; }
+
+  // The game manager of this scene, null until it is created (and in a session on its own).
+  GameMgr* Game() const { return game_; }
+  void Attach(GameMgr& game);
+  void Detach(GameMgr& game);
+
+ private:
+  // Auto-saves go to the game manager, when there is one.
+  class World : public WorldState {
+   public:
+    explicit World(GameSession& session) : session_(session) {}
+    void AutoSave() override;
+    bool IsAutoSave() const override;
+
+   private:
+    GameSession& session_;
+  };
+
+  void Point();
+
+  SystemData systemData_;
+  GameData runtimeData_;
+  InternalData internalData_;
+  PeopleState people_;
+  ItemCatalogue items_;
+  SkillCatalogue skills_;
+  World world_;
+  GameMgr* game_ = nullptr;
+};
+
+}  // namespace tolvarin

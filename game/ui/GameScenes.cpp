@@ -1,0 +1,47 @@
+#include "game/ui/GameScenes.h"
+
+#include "engine/app/Node.h"
+#include "game/base/Templates.h"
+#include "game/session/MainScene.h"
+#include "game/session/SceneInterface.h"
+#include "game/session/ScriptBindings.h"
+#include "game/ui/UIMain.h"
+#include "game/ui/UIMgr.h"
+#include "game/ui/UiBindings.h"
+#include "game/ui/common/CommonBindings.h"
+#include "game/ui/log/LogWindow.h"
+#include "game/ui/widgets/AudioMgr.h"
+
+namespace tolvarin {
+namespace {
+
+class MainSceneInterface : public SceneInterface {
+ public:
+  void AddManagers(engine::Node& root) override {
+    root.Add<UIMgr>().SetName("UIMgr");
+    root.Add<AudioMgr>().SetName("AudioMgr");
+  }
+  // The main screen frame and the log are placed from the start, in the fixed layer under
+  // every window.
+  void AddScreens(engine::Node& /*root*/) override {
+    if (engine::ui::Widget* fixed = UIMgr::FixedTrans()) {
+      Templates::Create(UIMain::TemplatePath, *fixed);
+      Templates::Create(std::string("Prefabs/") + LogWindow::WndName, *fixed);
+    }
+  }
+};
+
+}  // namespace
+
+void RegisterGameScenes(engine::App& app) {
+  static MainSceneInterface ui;
+  RegisterMainScene(app, &ui);
+}
+
+void RegisterScriptBindings(engine::LuaState& lua) {
+  RegisterSessionBindings(lua);
+  RegisterUiBindings(lua);
+  RegisterCommonBindings(lua);
+}
+
+}  // namespace tolvarin

@@ -1,0 +1,103 @@
+#include "game/ui/UiPresenter.h"
+
+#include <utility>
+
+#include "engine/base/Log.h"
+#include "engine/ui/HitTest.h"
+#include "game/base/MessageHelper.h"
+#include "game/base/Templates.h"
+#include "game/ui/UIMgr.h"
+#include "game/ui/common/AlertWindow.h"
+#include "game/ui/common/CanvasOrder.h"
+#include "game/ui/common/ConfirmWindow.h"
+#include "game/ui/common/InteractUtility.h"
+#include "game/ui/common/UIInfoPanel.h"
+#include "game/ui/widgets/PointerInput.h"
+#include "game/ui/widgets/TalkCommonPanel.h"
+
+namespace tolvarin {
+
+UIInfoPanel* UiPresenter::InfoPanel() {
+  if (auto* panel = dynamic_cast<UIInfoPanel*>(panel_.Get()); panel && !panel->IsPendingDestroy()) {
+    return panel;
+  }
+  engine::ui::Widget* canvas = UIMgr::Canvas();
+  if (!canvas) return nullptr;
+  engine::Node* node = Templates::Create("Prefabs/UIInfoPanel", *canvas);
+  auto* panel = dynamic_cast<UIInfoPanel*>(node);
+  if (!panel) {
+    if (node) node->Destroy();
+    engine::Log::Debug("MessageHelper: the message panel template is missing or not a panel");
+    return nullptr;
+  }
+  panel->Init(MessageHelper::InfoLineCount);
+  panel_ = panel->Ref();
+  return panel;
+}
+
+bool UiPresenter::ShowInfo(const std::string& text, float seconds) {
+  UIInfoPanel* panel = InfoPanel();
+  if (!panel) return false;
+  RaiseOnCanvas(*panel);
+  panel->AddInfo(text, seconds);
+  return true;
+}
+
+bool UiPresenter::ShowAlert(const std::string& text) {
+  UIMgr::OpenWnd(UIPanelEnum::AlertWindow);
+  AlertWindow* alert = UIMgr::GetWnd<AlertWindow>();
+  if (!alert) return false;
+  alert->UIInit(text);
+  return true;
+}
+
+bool UiPresenter::ShowConfirm(const std::string& text, Action onOk, const std::string& title,
+                              Action onCancel) {
+  UIMgr::OpenWnd(UIPanelEnum::ConfirmWindow);
+  ConfirmWindow* confirm = UIMgr::GetWnd<ConfirmWindow>();
+  if (!confirm) return false;
+  confirm->UIInit(text, std::move(onOk), std::move(onCancel), title);
+  return true;
+}
+
+bool UiPresenter::OpenWindow(const std::string& name) {
+  return UIMgr::OpenWnd(name) != nullptr;
+}
+
+bool UiPresenter::ShowTalk(const std::vector<std::string>& options,
+                           const std::vector<Action>& actions) {
+  UIMgr::OpenWnd(TalkCommonPanel::WndName);
+  auto* panel = UIMgr::GetWnd<TalkCommonPanel>();
+  if (!panel) {
+    engine::Log::Debug("UtilityHelper.CreateTalk: no talk panel");
+    return false;
+  }
+  panel->SetOptions(options, actions);
+  return true;
+}
+
+void UiPresenter::StartLoading() {
+  InteractUtility::StartLoading();
+}
+
+void UiPresenter::SetLoadingProgress(float progress) {
+  InteractUtility::SetLoadingProgress(progress);
+}
+
+void UiPresenter::StopLoading() {
+  InteractUtility::StopLoading();
+}
+
+bool UiPresenter::ShowProgress(const std::string& tip, float seconds, Action action) {
+  return InteractUtility::CreateProcess(tip, seconds, std::move(action)) != nullptr;
+}
+
+bool UiPresenter::IsPointerOverInterface() {
+  float x = 0.0f;
+  float y = 0.0f;
+  engine::ui::Widget* canvas = UIMgr::Canvas();
+  if (!canvas || !PointerInput::Position(x, y)) return false;
+  return engine::ui::HitTest(*canvas, x, y) != nullptr;
+}
+
+}  // namespace tolvarin

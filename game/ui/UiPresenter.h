@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/app/NodeRef.h"
+#include "game/base/GamePresenter.h"
+
+namespace tolvarin {
+
+class UIInfoPanel;
+
+// The screen side of the rules' requests: transient lines on the message panel, dialogs and
+// windows through the window manager, the loading overlay and progress bars. The window
+// manager installs it for as long as it lives.
+class UiPresenter : public GamePresenter {
+ public:
+  bool ShowInfo(const std::string& text, float seconds) override;
+  bool ShowAlert(const std::string& text) override;
+  bool ShowConfirm(const std::string& text, Action onOk, const std::string& title,
+                   Action onCancel) override;
+  bool OpenWindow(const std::string& name) override;
+  bool ShowTalk(const std::vector<std::string>& options,
+                const std::vector<Action>& actions) override;
+  void StartLoading() override;
+  void SetLoadingProgress(float progress) override;
+  void StopLoading() override;
+  bool ShowProgress(const std::string& tip, float seconds, Action action) override;
+  bool IsPointerOverInterface() override;
+
+ private:
+  // The message panel of this scene's canvas, made on first use.
+  UIInfoPanel* InfoPanel();
+
+  engine::NodeRef panel_;
+};
+
+}  // namespace tolvarin
