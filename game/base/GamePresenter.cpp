@@ -19,15 +19,10 @@ bool GamePresenter::ShowConfirm(const std::string& /*text*/, Action /*onOk*/,
                                 const std::string& /*title*/, Action /*onCancel*/) {
   return false;
 }
-bool GamePresenter::OpenWindow(const std::string& name) {
-  engine::Log::Debug("no window manager to open " + name);
+bool GamePresenter::OpenWindow(const std::string& /*name*/) {
   return false;
 }
 void GamePresenter::RefreshWindow(const std::string& /*name*/) {}
-bool GamePresenter::StartConversation(const std::string& name) {
-  engine::Log::Debug("no dialogue display for the conversation " + name);
-  return false;
-}
 bool GamePresenter::ShowTalk(const std::vector<std::string>& /*options*/,
                              const std::vector<Action>& /*actions*/) {
   engine::Log::Debug("no talk panel to show");

@@ -23,12 +23,11 @@ class GamePresenter {
   virtual bool ShowAlert(const std::string& text);
   virtual bool ShowConfirm(const std::string& text, Action onOk, const std::string& title,
                            Action onCancel);
-  // A window by its name; false when there is no window manager or no such window.
+  // A window by its name; false (nothing logged) when there is no window manager or no such
+  // window.
   virtual bool OpenWindow(const std::string& name);
   // Windows that show what changed refresh (the skill list after learning or forgetting).
   virtual void RefreshWindow(const std::string& name);
-  // A conversation by its name; false when none can start it now.
-  virtual bool StartConversation(const std::string& name);
   // The talk panel with one option per text; option i runs actions[i].
   virtual bool ShowTalk(const std::vector<std::string>& options,
                         const std::vector<Action>& actions);

@@ -344,7 +344,7 @@ engine::Routine GameMgr::GameStartSequence() {
     StopStart(status);
     co_return;
   }
-  WorldMgr::OnTimeChanged.Raise();
+  WorldMgr::OnTimeChanged().Raise();
   // Open: the portrait number RtData().PlayerId goes to the dialogue display with it.
   auto callbacks = OnLoadFinish;  // a callback may add to the list
   for (auto& callback : callbacks) {

@@ -1,6 +1,8 @@
 #include "game/session/GameSession.h"
 
+#include "engine/base/Log.h"
 #include "game/session/GameMgr.h"
+#include "game/session/MyHelper.h"
 
 namespace tolvarin {
 
@@ -64,12 +66,17 @@ void GameSession::Detach(GameMgr& game) {
   items_.ItemIdDict = nullptr;
 }
 
-void GameSession::World::AutoSave() {
-  if (GameMgr* game = session_.Game()) game->SaveGame("自动存档", true, false);
-}
-
-bool GameSession::World::IsAutoSave() const {
-  return session_.systemData_.IsAutoSave;
+void GameSession::World::RefreshOnNewDay(bool save) {
+  GameData& rt = session_.runtimeData_;
+  rt.ChuanWenCount = 10;
+  rt.EggCount = 1;
+  MyHelper::AddTp(20, false);
+  if (!save || !session_.systemData_.IsAutoSave) return;
+  if (GameMgr* game = session_.Game()) {
+    game->SaveGame("自动存档", true, false);
+  } else {
+    engine::Log::Debug("RefreshOnNewDay: no game manager, auto-save skipped");
+  }
 }
 
 }  // namespace tolvarin

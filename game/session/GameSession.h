@@ -38,12 +38,12 @@ class GameSession : public engine::Node, public InstalledPort<GameSession> {
   void Detach(GameMgr& game);
 
  private:
-  // Auto-saves go to the game manager, when there is one.
+  // The new day's refresh of what the world does not hold, and its auto-save through the game
+  // manager, when there is one.
   class World : public WorldState {
    public:
     explicit World(GameSession& session) : session_(session) {}
-    void AutoSave() override;
-    bool IsAutoSave() const override;
+    void RefreshOnNewDay(bool save) override;
 
    private:
     GameSession& session_;

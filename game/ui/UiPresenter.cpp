@@ -61,6 +61,8 @@ bool UiPresenter::ShowConfirm(const std::string& text, Action onOk, const std::s
 }
 
 bool UiPresenter::OpenWindow(const std::string& name) {
+  // A window that is neither placed nor has a template is not built yet: the caller says so.
+  if (UIMgr::GetWnd(name) == nullptr && !Templates::Has("Prefabs/" + name)) return false;
   return UIMgr::OpenWnd(name) != nullptr;
 }
 

@@ -3,18 +3,18 @@
 #include <vector>
 
 #include "engine/base/Log.h"
+#include "game/base/GamePresenter.h"
 #include "game/base/MessageHelper.h"
-#include "game/base/Templates.h"
 #include "game/characters/CompanionData.h"
 #include "game/characters/CompanionMgr.h"
 #include "game/characters/NpcData.h"
 #include "game/characters/NpcMgr.h"
 #include "game/items/EquipmentBase.h"
-#include "game/session/GameMgr.h"
+#include "game/items/TradeData.h"
 #include "game/session/MyHelper.h"
-#include "game/ui/UIMgr.h"
 #include "game/world/SceneObjectData.h"
 #include "game/world/WorldMgr.h"
+#include "game/world/WorldState.h"
 
 namespace tolvarin {
 namespace {
@@ -25,11 +25,7 @@ void NotBuilt(const std::string& what) {
 
 // Opens the window when it exists (made from its template or placed in the scene).
 void OpenWindow(const std::string& name) {
-  if (UIMgr::GetWnd(name) == nullptr && !Templates::Has("Prefabs/" + name)) {
-    NotBuilt("window " + name);
-    return;
-  }
-  UIMgr::OpenWnd(name);
+  if (!GamePresenter::Current().OpenWindow(name)) NotBuilt("window " + name);
 }
 
 // Only the neighbour's battle ends the step; it is the one thing here that waits for another
@@ -66,7 +62,7 @@ void UseSceneObject::UseProperty(const SceneObjectData& obj, const std::string& 
     OpenWindow("GuaJiWindow");
   } else if (property == "交易") {
     bool found = false;
-    for (const auto& shop : GameMgr::RtData().Trades) {
+    for (const auto& shop : *WorldState::Current().Trades) {
       if (shop.Name == obj.Name) {
         found = true;
         break;

@@ -3,109 +3,57 @@
 #include <algorithm>
 
 #include "engine/base/Log.h"
+#include "game/base/ConversationStarter.h"
 #include "game/base/EventManager.h"
 #include "game/base/MessageHelper.h"
-#include "game/session/GameMgr.h"
+#include "game/base/TimeData.h"
+#include "game/characters/NpcData.h"
+#include "game/characters/PeopleState.h"
 #include "game/session/MyHelper.h"
 #include "game/world/Mission.h"
 #include "game/world/MissionSave.h"
 #include "game/world/SceneData.h"
 #include "game/world/SceneObjectData.h"
+#include "game/world/WorldState.h"
 
 namespace tolvarin {
 
-// ---- Notification ----
-
-struct WorldMgr::Notification::Handle::Slots {
-  struct Slot {
-    int id;
-    std::shared_ptr<std::function<void()>> callback;
-  };
-  std::vector<Slot> list;
-  int nextId = 1;
-
-  void Remove(int id) {
-    std::erase_if(list, [id](const Slot& s) { return s.id == id; });
-  }
-  bool Has(int id) const {
-    return std::any_of(list.begin(), list.end(), [id](const Slot& s) { return s.id == id; });
-  }
-};
-
-WorldMgr::Notification::Notification() : slots_(std::make_shared<Handle::Slots>()) {}
-
-WorldMgr::Notification::Handle WorldMgr::Notification::Add(std::function<void()> callback) {
-  const int id = slots_->nextId++;
-  slots_->list.push_back({id, std::make_shared<std::function<void()>>(std::move(callback))});
-  return Handle(slots_, id);
-}
-
-void WorldMgr::Notification::Raise() {
-  // A snapshot, so callbacks may add or remove listeners; removed ones are skipped.
-  const std::vector<Handle::Slots::Slot> snapshot = slots_->list;
-  for (const auto& slot : snapshot) {
-    if (!slots_->Has(slot.id)) continue;
-    if (*slot.callback) (*slot.callback)();
-  }
-}
-
-int WorldMgr::Notification::Count() const {
-  return static_cast<int>(slots_->list.size());
-}
-
-WorldMgr::Notification::Handle::Handle(Handle&& other) noexcept
-    : slots_(std::move(other.slots_)), id_(other.id_) {
-  other.id_ = 0;
-}
-
-WorldMgr::Notification::Handle& WorldMgr::Notification::Handle::operator=(Handle&& other) noexcept {
-  if (this != &other) {
-    Reset();
-    slots_ = std::move(other.slots_);
-    id_ = other.id_;
-    other.id_ = 0;
-  }
-  return *this;
-}
-
-WorldMgr::Notification::Handle::~Handle() {
-  Reset();
-}
-
-void WorldMgr::Notification::Handle::Reset() {
-  if (auto slots = slots_.lock()) slots->Remove(id_);
-  slots_.reset();
-  id_ = 0;
-}
-
-bool WorldMgr::Notification::Handle::Active() const {
-  auto slots = slots_.lock();
-  return slots && slots->Has(id_);
-}
-
 // ---- Scenes ----
 
+namespace {
+
+WorldState& World() {
+  return WorldState::Current();
+}
+
+}  // namespace
+
 TimeData& WorldMgr::Time() {
-  return GameMgr::RtData().Time;
+  return *World().Time;
+}
+
+Notification& WorldMgr::OnTimeChanged() {
+  return World().OnTimeChanged;
 }
 
 SceneData* WorldMgr::GetRtScene(const std::string& name) {
-  for (SceneData& scene : GameMgr::RtData().Scenes) {
+  for (SceneData& scene : *World().Scenes) {
     if (scene.Name == name) return &scene;
   }
   return nullptr;
 }
 
 const SceneObjectData* WorldMgr::GetInSceneObject(const std::string& name) {
-  if (GameMgr::Instance == nullptr) return nullptr;
-  for (const SceneObjectData& obj : GameMgr::InData().SceneGrids) {
+  const WorldState* world = WorldState::TryCurrent();
+  if (world == nullptr) return nullptr;
+  for (const SceneObjectData& obj : *world->SceneGrids) {
     if (obj.Name == name) return &obj;
   }
   return nullptr;
 }
 
 SceneData* WorldMgr::CurrentScene() {
-  const std::string& name = GameMgr::RtData().SceneName;
+  const std::string& name = *World().SceneName;
   if (name.empty()) return nullptr;
   return GetRtScene(name);
 }
@@ -114,7 +62,7 @@ SceneData* WorldMgr::CurrentSceneParent() {
   SceneData* current = CurrentScene();
   if (current == nullptr) return nullptr;
   SceneData* parent = nullptr;
-  for (SceneData& scene : GameMgr::RtData().Scenes) {
+  for (SceneData& scene : *World().Scenes) {
     for (const SceneGridData& entry : scene.Contents) {
       if (entry.Name == current->Name) parent = &scene;  // the last match wins
     }
@@ -123,7 +71,7 @@ SceneData* WorldMgr::CurrentSceneParent() {
 }
 
 SceneGridData* WorldMgr::GetRtSceneParent(const SceneGridData& grid) {
-  auto& scenes = GameMgr::RtData().Scenes;
+  auto& scenes = *World().Scenes;
   for (SceneData& s : scenes) {
     for (const SceneGridData& e : s.Contents) {
       if (e.Name != grid.Name) continue;
@@ -139,7 +87,7 @@ SceneGridData* WorldMgr::GetRtSceneParent(const SceneGridData& grid) {
 
 void WorldMgr::SetSceneContent(const std::string& sceneName, const std::string& contentName,
                                bool isShow) {
-  for (SceneData& scene : GameMgr::RtData().Scenes) {
+  for (SceneData& scene : *World().Scenes) {
     if (scene.Name != sceneName) continue;
     for (SceneGridData& entry : scene.Contents) {
       if (entry.Name == contentName) {
@@ -168,12 +116,12 @@ void WorldMgr::SwitchScene(SceneData* scene, bool useTp, bool useTime) {
   // Copied: the walk below may run the auto-save, and nothing may hold into the scene list.
   const std::string name = scene->Name;
   const std::string description = scene->Description;
-  GameMgr::RtData().SceneName = name;
+  *World().SceneName = name;
   if (!description.empty()) MessageHelper::ShowLog(name + ":" + description);
   EventManager::DispachEvent(EventCode::EVENT_SCENE);
   const bool started = CheckMissionOnSwitchScene();
   if (useTime) AddHour(1, !started);
-  if (useTp && GameMgr::Player().GetTp() > 0) MyHelper::AddTp(-1, false);
+  if (useTp && PeopleState::Current().Player().GetTp() > 0) MyHelper::AddTp(-1, false);
 }
 
 void WorldMgr::BackScene() {
@@ -182,7 +130,7 @@ void WorldMgr::BackScene() {
   // The search goes on after a walk, comparing with the new scene: a parent listed after its
   // child is walked to as well, once per such level.
   std::string currentName = current->Name;
-  auto& scenes = GameMgr::RtData().Scenes;
+  auto& scenes = *World().Scenes;
   for (SceneData& scene : scenes) {
     for (std::size_t j = 0; j < scene.Contents.size(); ++j) {
       if (scene.Contents[j].Name != currentName) continue;
@@ -195,25 +143,15 @@ void WorldMgr::BackScene() {
 // ---- Time ----
 
 void WorldMgr::RefreshOnNewDay(bool save) {
-  GameData& rt = GameMgr::RtData();
-  rt.ChuanWenCount = 10;
-  rt.EggCount = 1;
-  MyHelper::AddTp(20, false);
-  if (save && GameMgr::sysData().IsAutoSave) {
-    if (GameMgr::Instance != nullptr) {
-      GameMgr::Instance->SaveGame("自动存档", true, false);
-    } else {
-      engine::Log::Debug("RefreshOnNewDay: no game manager, auto-save skipped");
-    }
-  }
+  World().RefreshOnNewDay(save);
 }
 
 void WorldMgr::AddHour(int hours, bool canDialog) {
   if (hours <= 0) return;
-  GameData& rt = GameMgr::RtData();
+  WorldState& world = World();
 
   std::vector<std::string> toFail;
-  for (auto& [name, save] : rt.Missions) {
+  for (auto& [name, save] : *world.Missions) {
     if (save.MissionState == MissionState::COMPLETED) {
       if (save.CompleteTime <= 98999) save.CompleteTime += hours;
       for (StringToInt& t : save.Triggers) {
@@ -232,7 +170,7 @@ void WorldMgr::AddHour(int hours, bool canDialog) {
   }
   for (const std::string& name : toFail) {
     // Failing removes the progress record, so the mission can be taken again.
-    if (rt.Missions.Remove(name)) MessageHelper::ShowInfo("任务:" + name + "已失败！");
+    if (world.Missions->Remove(name)) MessageHelper::ShowInfo("任务:" + name + "已失败！");
   }
 
   // Whole days carry over; every midnight passed gets its own refresh.
@@ -245,11 +183,11 @@ void WorldMgr::AddHour(int hours, bool canDialog) {
   }
 
   CheckMissionOnTimePass(hours, canDialog);
-  OnTimeChanged.Raise();
+  world.OnTimeChanged.Raise();
 }
 
 void WorldMgr::CheckMissionOnTimePass(int hours, bool canDialog) {
-  for (auto& [name, save] : GameMgr::RtData().Missions) {
+  for (auto& [name, save] : *World().Missions) {
     if (save.MissionState != MissionState::ACCEPTED) continue;
     const std::string key = "等待时间" + std::to_string(save.Step);
     for (StringToInt& t : save.Triggers) {
@@ -272,9 +210,9 @@ bool WorldMgr::CheckMissionOnSwitchScene() {
   const SceneData* current = CurrentScene();
   if (current == nullptr) return false;
   const std::string sceneName = current->Name;
-  GameData& rt = GameMgr::RtData();
-  for (const Mission& mission : GameMgr::InData().Missions) {
-    const MissionSave* save = rt.Missions.Find(mission.Name);
+  WorldState& world = World();
+  for (const Mission& mission : *world.MissionTemplates) {
+    const MissionSave* save = world.Missions->Find(mission.Name);
     // Missions never taken start through their conditions, which the mission manager judges.
     if (save == nullptr || save->MissionState != MissionState::ACCEPTED) continue;
     const std::string step = std::to_string(save->Step);
@@ -291,12 +229,12 @@ bool WorldMgr::CheckMissionOnSwitchScene() {
 }
 
 bool WorldMgr::Converse(const std::string& name) {
-  if (!StartConversation) {
+  ConversationStarter* starter = ConversationStarter::TryCurrent();
+  if (starter == nullptr) {
     engine::Log::Debug("no dialogue manager to start the conversation " + name);
     return false;
   }
-  StartConversation(name);
-  return true;
+  return starter->StartConversation(name);
 }
 
 }  // namespace tolvarin

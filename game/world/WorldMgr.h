@@ -1,10 +1,9 @@
 #pragma once
 
-#include <functional>
-#include <memory>
 #include <string>
 #include <vector>
 
+#include "game/base/Notification.h"
 #include "game/base/Singleton.h"
 
 namespace tolvarin {
@@ -16,48 +15,15 @@ struct SceneData;
 struct SceneGridData;
 
 // The world: which scene the player is in, walking between scenes, and the game clock with its
-// daily refresh. Everything lives in the running state (RtData().Scenes, SceneName, Time), so
+// daily refresh. Everything lives in the running state the session hands over (WorldState), so
 // the operations are static and work for scripts and the game manager without an instance; the
-// current scene is the running scene named by RtData().SceneName.
+// current scene is the running scene named by SceneName.
 class WorldMgr : public Singleton<WorldMgr> {
  public:
-  // A list of no-argument callbacks. Add returns a handle that removes the callback when it
-  // dies; handles may outlive the list. Callbacks added or removed while it is raised take
-  // effect at once (a removed one is not called, an added one is not called this time).
-  class Notification {
-   public:
-    class Handle {
-     public:
-      Handle() = default;
-      Handle(Handle&& other) noexcept;
-      Handle& operator=(Handle&& other) noexcept;
-      Handle(const Handle&) = delete;
-      Handle& operator=(const Handle&) = delete;
-      ~Handle();
-      void Reset();
-      bool Active() const;
-
-     private:
-      friend class Notification;
-      struct Slots;
-      Handle(std::weak_ptr<Slots> slots, int id) : slots_(std::move(slots)), id_(id) {}
-      std::weak_ptr<Slots> slots_;
-      int id_ = 0;
-    };
-
-    Notification();
-    [[nodiscard]] Handle Add(std::function<void()> callback);
-    void Raise();
-    int Count() const;
-
-   private:
-    std::shared_ptr<Handle::Slots> slots_;
-  };
-
   // The game clock, RtData().Time, changed in place.
   static TimeData& Time();
   // Raised after every advance of the clock and once when a game has started.
-  static inline Notification OnTimeChanged;
+  static Notification& OnTimeChanged();
 
   // The scene the player is in, or null before the first scene was entered.
   static SceneData* CurrentScene();
@@ -84,11 +50,8 @@ class WorldMgr : public Singleton<WorldMgr> {
   // The new-day refresh: rumours, eggs, stamina, and the auto-save when save is true.
   static void RefreshOnNewDay(bool save);
 
-  // Starts a conversation by name. Installed by the dialogue manager; while none is installed
-  // the request is written to the developer log and nothing starts.
-  static inline std::function<void(const std::string&)> StartConversation;
-  // Starts the conversation through StartConversation, or logs it while there is none;
-  // whether a conversation was started.
+  // Starts the conversation through the installed ConversationStarter, or logs it while there is
+  // none; whether a conversation was started.
   static bool Converse(const std::string& name);
 
  private:

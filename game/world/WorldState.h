@@ -5,6 +5,7 @@
 
 #include "engine/base/OrderedMap.h"
 #include "game/base/InstalledPort.h"
+#include "game/base/Notification.h"
 
 namespace tolvarin {
 
@@ -32,10 +33,12 @@ class WorldState : public InstalledPort<WorldState> {
   const std::vector<Mission>* MissionTemplates = nullptr;
   const std::vector<SceneObjectData>* SceneGrids = nullptr;
 
-  // The auto-save the clock asks for when the settings allow it.
-  virtual void AutoSave() {}
-  // Whether the settings want auto-saves.
-  virtual bool IsAutoSave() const { return false; }
+  // Raised after every advance of the clock and once when a game has started.
+  Notification OnTimeChanged;
+
+  // The new-day refresh of everything the world does not hold (rumours, eggs, stamina), and the
+  // auto-save when `save` is true and the settings allow it.
+  virtual void RefreshOnNewDay(bool save) = 0;
 };
 
 }  // namespace tolvarin

@@ -7,6 +7,7 @@
 #include "game/base/TimeData.h"
 #include "game/session/GameMgr.h"
 #include "game/ui/main/DayPeriod.h"
+#include "game/world/WorldState.h"
 
 namespace tolvarin {
 namespace {
@@ -56,8 +57,10 @@ UITime::UITime() : Widget("UITime") {
 
 void UITime::OnCreated() {
   Widget::OnCreated();
+  // A clock outside a running game (a screen on its own) has no time to follow.
+  if (!WorldState::HasCurrent()) return;
   const engine::NodeRef self = Ref();
-  onTime_ = WorldMgr::OnTimeChanged.Add([self] {
+  onTime_ = WorldMgr::OnTimeChanged().Add([self] {
     if (auto* clock = dynamic_cast<UITime*>(self.Get())) clock->UpdateUI();
   });
 }

@@ -30,7 +30,7 @@ class UITime : public engine::ui::Widget {
   engine::ui::Label* day_ = nullptr;
   engine::ui::Label* hour_ = nullptr;
   engine::ui::Label* period_ = nullptr;
-  WorldMgr::Notification::Handle onTime_;
+  Notification::Handle onTime_;
 };
 
 }  // namespace tolvarin

@@ -146,7 +146,7 @@ TEST_F(GameStartTest, WelcomeLineAndStartBookkeeping) {
   int finished = 0;
   GameMgr::Instance->OnLoadFinish.push_back([&finished] { ++finished; });
   int clockChanges = 0;
-  auto handle = WorldMgr::OnTimeChanged.Add([&clockChanges] { ++clockChanges; });
+  auto handle = WorldMgr::OnTimeChanged().Add([&clockChanges] { ++clockChanges; });
   StepUntilStarted();
   EXPECT_EQ(finished, 1);
   EXPECT_EQ(clockChanges, 1);

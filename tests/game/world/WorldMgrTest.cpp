@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include "game/world/MissionSave.h"
 #include "game/world/SceneData.h"
 #include "tests/support/BareSession.h"
+#include "tests/support/RecordedConversations.h"
 #include "tests/support/TestSupport.h"
 
 namespace tolvarin {
@@ -123,7 +125,7 @@ TEST_F(WorldMgrTest, HoursAdvanceTheClockAndRollDaysOver) {
     GameMgr::RtData().ChuanWenCount = 0;
     Clock().Set(c.day, c.hour);
     int raised = 0;
-    auto handle = WorldMgr::OnTimeChanged.Add([&] { ++raised; });
+    auto handle = WorldMgr::OnTimeChanged().Add([&] { ++raised; });
     WorldMgr::AddHour(c.add, true);
     EXPECT_EQ(Clock().Day, c.expectedDay);
     EXPECT_EQ(Clock().Hour, c.expectedHour);
@@ -145,23 +147,23 @@ TEST_F(WorldMgrTest, SleepingOverMidnightAutoSaves) {
 TEST_F(WorldMgrTest, TimeChangedHandlesRemoveThemselves) {
   int a = 0, b = 0;
   {
-    auto ha = WorldMgr::OnTimeChanged.Add([&] { ++a; });
-    auto hb = WorldMgr::OnTimeChanged.Add([&] { ++b; });
-    WorldMgr::OnTimeChanged.Raise();
+    auto ha = WorldMgr::OnTimeChanged().Add([&] { ++a; });
+    auto hb = WorldMgr::OnTimeChanged().Add([&] { ++b; });
+    WorldMgr::OnTimeChanged().Raise();
     hb.Reset();
     EXPECT_FALSE(hb.Active());
-    WorldMgr::OnTimeChanged.Raise();
+    WorldMgr::OnTimeChanged().Raise();
     EXPECT_TRUE(ha.Active());
   }
-  WorldMgr::OnTimeChanged.Raise();
+  WorldMgr::OnTimeChanged().Raise();
   EXPECT_EQ(a, 2);
   EXPECT_EQ(b, 1);
-  EXPECT_EQ(WorldMgr::OnTimeChanged.Count(), 0);
+  EXPECT_EQ(WorldMgr::OnTimeChanged().Count(), 0);
 }
 
 TEST_F(WorldMgrTest, AListenerRemovedDuringARaiseIsNotCalled) {
-  WorldMgr::Notification n;
-  WorldMgr::Notification::Handle second;
+  Notification n;
+  Notification::Handle second;
   int calls = 0;
   auto first = n.Add([&] { second.Reset(); });
   second = n.Add([&] { ++calls; });
@@ -171,9 +173,9 @@ TEST_F(WorldMgrTest, AListenerRemovedDuringARaiseIsNotCalled) {
 }
 
 TEST_F(WorldMgrTest, AHandleMayOutliveItsNotification) {
-  WorldMgr::Notification::Handle handle;
+  Notification::Handle handle;
   {
-    WorldMgr::Notification n;
+    Notification n;
     handle = n.Add([] {});
   }
   EXPECT_FALSE(handle.Active());
@@ -347,10 +349,10 @@ class MissionClockTest : public WorldMgrTest {
     WorldMgrTest::SetUp();
     GameMgr::sysData().IsAutoSave = false;
     Clock().Set(0, 10);
-    WorldMgr::StartConversation = [this](const std::string& name) { started.push_back(name); };
+    recorded = std::make_unique<test::RecordedConversations>();
   }
   void TearDown() override {
-    WorldMgr::StartConversation = nullptr;
+    recorded.reset();
     WorldMgrTest::TearDown();
   }
   static MissionSave& Save(const std::string& name, MissionState state, int step,
@@ -369,7 +371,7 @@ class MissionClockTest : public WorldMgrTest {
     }
     return -999;
   }
-  std::vector<std::string> started;
+  std::unique_ptr<test::RecordedConversations> recorded;
 };
 
 TEST_F(MissionClockTest, ATimeLimitRunningOutFailsTheMissionBeforeTheClockMoves) {
@@ -377,7 +379,7 @@ TEST_F(MissionClockTest, ATimeLimitRunningOutFailsTheMissionBeforeTheClockMoves)
   Save("无限期", MissionState::ACCEPTED, 0, {{"完成时限", 0}});
   Save("长期", MissionState::ACCEPTED, 0, {{"完成时限", 5}});
   std::vector<std::string> seenMissions;
-  auto handle = WorldMgr::OnTimeChanged.Add([&] {
+  auto handle = WorldMgr::OnTimeChanged().Add([&] {
     for (const auto& [name, save] : GameMgr::RtData().Missions)
       seenMissions.push_back(name);
   });
@@ -405,21 +407,21 @@ TEST_F(MissionClockTest, OneWaitTimerConversationPerAdvance) {
   Save("甲任务", MissionState::ACCEPTED, 2, {{"等待时间2", 1}, {"等待时间1", 1}});
   Save("乙任务", MissionState::ACCEPTED, 0, {{"等待时间0", 1}});
   WorldMgr::AddHour(1, true);
-  EXPECT_EQ(started, std::vector<std::string>{"甲任务2-等待时间"});
+  EXPECT_EQ(recorded->Started, std::vector<std::string>{"甲任务2-等待时间"});
   EXPECT_EQ(Trigger("甲任务", "等待时间2"), 0);
   EXPECT_EQ(Trigger("甲任务", "等待时间1"), 1) << "only the current step's timer counts";
   EXPECT_EQ(Trigger("乙任务", "等待时间0"), 1) << "not counted in this advance";
   WorldMgr::AddHour(1, true);
-  EXPECT_EQ(started, (std::vector<std::string>{"甲任务2-等待时间", "乙任务0-等待时间"}));
+  EXPECT_EQ(recorded->Started, (std::vector<std::string>{"甲任务2-等待时间", "乙任务0-等待时间"}));
 }
 
 TEST_F(MissionClockTest, ATimerDueWhileConversationsAreBarredIsHeldAtOne) {
   Save("甲任务", MissionState::ACCEPTED, 1, {{"等待时间1", 2}});
   WorldMgr::AddHour(3, false);
-  EXPECT_TRUE(started.empty());
+  EXPECT_TRUE(recorded->Started.empty());
   EXPECT_EQ(Trigger("甲任务", "等待时间1"), 1);
   WorldMgr::AddHour(1, true);
-  EXPECT_EQ(started, std::vector<std::string>{"甲任务1-等待时间"});
+  EXPECT_EQ(recorded->Started, std::vector<std::string>{"甲任务1-等待时间"});
 }
 
 TEST_F(MissionClockTest, ASceneConversationHoldsTheWaitTimerOfTheWalk) {
@@ -438,11 +440,12 @@ TEST_F(MissionClockTest, ASceneConversationHoldsTheWaitTimerOfTheWalk) {
   hall.Name = "大厅";
   GameMgr::RtData().Scenes = {hall, library};
   WorldMgr::SwitchScene("大厅", true, true);
-  EXPECT_EQ(started, std::vector<std::string>{"甲任务1-等待时间"}) << "another scene: no talk";
-  started.clear();
+  EXPECT_EQ(recorded->Started, std::vector<std::string>{"甲任务1-等待时间"})
+      << "another scene: no talk";
+  recorded->Started.clear();
   GameMgr::RtData().Missions.Find("甲任务")->Triggers[0].Value = 1;
   WorldMgr::SwitchScene("图书馆", true, true);
-  EXPECT_EQ(started, std::vector<std::string>{"甲任务1-场景图书馆"});
+  EXPECT_EQ(recorded->Started, std::vector<std::string>{"甲任务1-场景图书馆"});
   EXPECT_EQ(Trigger("甲任务", "等待时间1"), 1) << "held for the next hour";
 }
 
@@ -489,7 +492,7 @@ TEST_F(MissionClockTest, EnteringASceneStartsTheFirstMatchingStepTalk) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    started.clear();
+    recorded->Started.clear();
     GameMgr::RtData().Missions.Clear();
     Mission first;
     first.Name = "甲任务";
@@ -502,12 +505,12 @@ TEST_F(MissionClockTest, EnteringASceneStartsTheFirstMatchingStepTalk) {
     Save("乙任务", MissionState::ACCEPTED, 0, {});
     GameMgr::RtData().Scenes = {Scene("图书馆")};
     WorldMgr::SwitchScene("图书馆", false, false);
-    EXPECT_EQ(started, std::vector<std::string>{c.expected});
+    EXPECT_EQ(recorded->Started, std::vector<std::string>{c.expected});
   }
 }
 
 TEST_F(MissionClockTest, WithoutADialogueManagerNothingStarts) {
-  WorldMgr::StartConversation = nullptr;
+  recorded.reset();
   Save("甲任务", MissionState::ACCEPTED, 0, {{"等待时间0", 1}});
   WorldMgr::AddHour(1, true);
   EXPECT_EQ(Trigger("甲任务", "等待时间0"), 0);

@@ -17,6 +17,7 @@
 #include "game/world/MissionSave.h"
 #include "game/world/WorldMgr.h"
 #include "tests/game/ui/MainSceneSupport.h"
+#include "tests/support/RecordedConversations.h"
 #include "tests/support/TestSupport.h"
 
 namespace tolvarin::test {
@@ -25,14 +26,8 @@ namespace {
 // The main scene on the small fixture content, as the executables build it.
 class GameWiringTest : public MainSceneFixture {
  protected:
-  void SetUp() override {
-    MainSceneFixture::SetUp();
-    WorldMgr::StartConversation = [this](const std::string& name) {
-      conversations.push_back(name);
-    };
-  }
+  void SetUp() override { MainSceneFixture::SetUp(); }
   void TearDown() override {
-    WorldMgr::StartConversation = nullptr;
     app.reset();
     InteractUtility::StopLoading();
     MainSceneFixture::TearDown();
@@ -52,7 +47,8 @@ class GameWiringTest : public MainSceneFixture {
   }
 
   TempFolder scratch;
-  std::vector<std::string> conversations;
+  RecordedConversations recorded;
+  std::vector<std::string>& conversations = recorded.Started;
 };
 
 TEST_F(GameWiringTest, TheLoadingOverlayShowsTheStepsAndGoesWhenTheGameStarts) {

@@ -13,6 +13,7 @@
 #include "game/items/EquipmentBase.h"
 #include "game/world/SceneObjectData.h"
 #include "tests/game/ui/main/MainScreenFixture.h"
+#include "tests/support/RecordedConversations.h"
 
 namespace tolvarin::test {
 namespace {
@@ -185,12 +186,9 @@ TEST_F(UseSceneObjectTest, PropertiesWithoutTheirWindowAreLoggedNotFaked) {
 }
 
 TEST_F(UseSceneObjectTest, LibraryObjectsStartTheirConversations) {
-  std::vector<std::string> started;
-  auto saved = WorldMgr::StartConversation;
-  WorldMgr::StartConversation = [&](const std::string& name) { started.push_back(name); };
+  RecordedConversations conversations;
   UseSceneObject::Use(Object("图书馆柜台", {"书架", "借阅台", "没有这种功能"}));
-  WorldMgr::StartConversation = saved;
-  EXPECT_EQ(started, (std::vector<std::string>{"书架", "借阅台"}));
+  EXPECT_EQ(conversations.Started, (std::vector<std::string>{"书架", "借阅台"}));
   EXPECT_TRUE(MessageHelper::PendingConfirms().empty());
 }
 
