@@ -12,6 +12,7 @@
 #include "game/ui/scene/UISceneGrid.h"
 #include "game/world/SceneData.h"
 #include "game/world/WorldMgr.h"
+#include "game/world/WorldState.h"
 
 namespace tolvarin {
 namespace {
@@ -114,10 +115,17 @@ void UIScene::OnCreated() {
   Widget::OnCreated();
   sceneEvents_ = EventSubscription(EventManager::Listener::Of(this, &UIScene::OnScene),
                                    {EventCode::EVENT_SCENE});
+  if (WorldState::HasCurrent()) {
+    const engine::NodeRef self = Ref();
+    timeEvents_ = WorldMgr::OnTimeChanged().Add([self] {
+      if (auto* view = dynamic_cast<UIScene*>(self.Get())) view->OnTime();
+    });
+  }
 }
 
 void UIScene::OnDestroyed() {
   sceneEvents_.Reset();
+  timeEvents_.Reset();
   Widget::OnDestroyed();
 }
 
@@ -146,6 +154,23 @@ void UIScene::OnScene(ISFEventData* /*data*/) {
   UpdateUI();
 }
 
+std::vector<int> UIScene::VisiblePositions(const SceneData& scene) const {
+  const int hour = WorldMgr::Time().Hour;
+  std::vector<int> positions;
+  for (std::size_t i = 0; i < scene.Contents.size(); ++i) {
+    if (IsEntryVisible(scene.Contents[i], hour)) positions.push_back(static_cast<int>(i));
+  }
+  return positions;
+}
+
+// An hour passed (also the one a walk takes, after the walk's own redraw): redrawn only when it
+// changes what the place shows, so a walk still redraws once unless the hour matters.
+void UIScene::OnTime() {
+  const SceneData* scene = ShownScene();
+  if (scene == nullptr || VisiblePositions(*scene) == shownPositions_) return;
+  UpdateUI();
+}
+
 const SceneData* UIScene::ShownScene() const {
   if (thisScene.empty() || GameMgr::Instance == nullptr) return nullptr;
   return WorldMgr::GetRtScene(thisScene);
@@ -158,12 +183,8 @@ void UIScene::UpdateUI() {
     if (grid->ActiveSelf()) grid->SetActive(false);
   }
   usedIndex = 0;
-  const int hour = WorldMgr::Time().Hour;
-  std::vector<int> positions;
-  for (std::size_t i = 0; i < scene->Contents.size(); ++i) {
-    if (IsEntryVisible(scene->Contents[i], hour)) positions.push_back(static_cast<int>(i));
-  }
-  UpdateGrids(positions);
+  shownPositions_ = VisiblePositions(*scene);
+  UpdateGrids(shownPositions_);
   header_->SetActive(true);
   name_->SetText(scene->Name);
   description_->SetText(scene->Description);

@@ -5,6 +5,7 @@
 
 #include "engine/ui/Widget.h"
 #include "game/base/EventManager.h"
+#include "game/base/Notification.h"
 
 namespace engine::ui {
 class Button;
@@ -52,6 +53,8 @@ class UIScene : public engine::ui::Widget {
 
  private:
   void OnScene(ISFEventData* data);
+  void OnTime();
+  std::vector<int> VisiblePositions(const SceneData& scene) const;
   UISceneGrid& AddGrid();
   const SceneData* ShownScene() const;
 
@@ -63,6 +66,9 @@ class UIScene : public engine::ui::Widget {
   engine::ui::ScrollView* scroll_ = nullptr;
   engine::ui::GridLayout* grids_ = nullptr;
   EventSubscription sceneEvents_;
+  Notification::Handle timeEvents_;
+  // Positions in the scene's contents of the entries shown now.
+  std::vector<int> shownPositions_;
 };
 
 }  // namespace tolvarin

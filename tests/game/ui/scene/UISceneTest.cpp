@@ -106,18 +106,32 @@ TEST_F(UISceneTest, ViewAppliesTheDailyWindowsAtTheHourOfTheSceneChange) {
   EXPECT_EQ(Shown(), (std::vector<std::string>{"夜市", "路灯"}));
 }
 
-TEST_F(UISceneTest, PassingHoursDoNotRedrawUntilTheNextSceneChange) {
+TEST_F(UISceneTest, PassingHoursShowWhatTheNewHourHas) {
   GameMgr::RtData().Time.Set(0, 8);
   UseWorld({Scene("食堂", {Entry("打饭窗口", SceneGridType::Object, {8, 18})})}, "食堂");
   EXPECT_TRUE(Shown().empty());
 
   WorldMgr::AddHour(1);
   Step();
-  EXPECT_TRUE(Shown().empty());
-
-  WorldMgr::SwitchScene("食堂", false, false);
-  Step();
   EXPECT_EQ(Shown(), (std::vector<std::string>{"打饭窗口"}));
+
+  // An hour that changes nothing shown leaves the cards alone (no regrowth).
+  const UISceneGrid& card = View().PoolAt(0);
+  Step(30);
+  WorldMgr::AddHour(1);
+  EXPECT_FLOAT_EQ(card.Content().ScaleX, 1.0f);
+}
+
+TEST_F(UISceneTest, AWalkShowsThePlaceAtTheHourOfArrival) {
+  // Arriving at 3时 after an hour's walk: the night market open until 2时 is gone.
+  GameMgr::RtData().Time.Set(0, 2);
+  UseWorld({Scene("街口", {Entry("夜市")}),
+            Scene("夜市", {Entry("小吃摊", SceneGridType::Object, {20, 2}), Entry("路灯")})},
+           "街口");
+  WorldMgr::SwitchScene("夜市", false, true);
+  Step();
+  EXPECT_EQ(WorldMgr::Time().Hour, 3);
+  EXPECT_EQ(Shown(), (std::vector<std::string>{"路灯"}));
 }
 
 TEST_F(UISceneTest, PoolGrowsForFourteenEntriesAndNeverShrinks) {
