@@ -1,5 +1,8 @@
 #include "engine/ui/Button.h"
 
+#include <utility>
+
+#include "engine/app/Audio.h"
 #include "engine/ui/text/RichText.h"
 
 namespace engine::ui {
@@ -57,8 +60,28 @@ void Button::Invoke() {
   }
 }
 
+namespace {
+
+std::string& ClickClipPath() {
+  static std::string path;
+  return path;
+}
+
+}  // namespace
+
+void Button::SetClickClip(std::string path) {
+  ClickClipPath() = std::move(path);
+}
+
+const std::string& Button::ClickClip() {
+  return ClickClipPath();
+}
+
 void Button::Click(const PointerEvent& e) {
   const NodeRef self = Ref();
+  if (PlaysClickClip && Interactable && !ClickClipPath().empty()) {
+    Audio::PlayClip(ClickClipPath());
+  }
   Widget::Click(e);
   if (self) Invoke();
 }

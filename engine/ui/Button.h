@@ -41,6 +41,12 @@ class Button : public Widget {
 
   bool TakesPointer() const override { return true; }
 
+  // A click plays the clip set for every button (SetClickClip; empty is silent) unless this is
+  // false: a button with a sound of its own turns it off.
+  bool PlaysClickClip = true;
+  static void SetClickClip(std::string path);
+  static const std::string& ClickClip();
+
  protected:
   void Click(const PointerEvent& e) override;
 

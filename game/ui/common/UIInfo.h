@@ -24,7 +24,7 @@ class UIInfo : public engine::ui::Widget {
   static constexpr float ShrinkSeconds = 0.3f;
   static constexpr float MaxTextWidth = 1100.0f;
   static constexpr float PadX = 40.0f;
-  static constexpr float PadY = 14.0f;
+  static constexpr float PadY = 10.0f;
 
   UIInfo();
 

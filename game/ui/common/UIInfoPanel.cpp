@@ -19,7 +19,8 @@ UIInfoPanel::UIInfoPanel() : VerticalLayout(TemplateName) {
   Y = -200.0f;  // just below the top bar of the main screen
   Width = 1200.0f;
   FitHeight = true;
-  Spacing = 14.0f;
+  // Fifteen lines, a few of them wrapped, fit between the top bar and the bottom of the canvas.
+  Spacing = 10.0f;
   ChildAlignment = engine::ui::Align::UpperRight;
 }
 

@@ -1,6 +1,7 @@
 #include "game/ui/widgets/AudioMgr.h"
 
 #include "engine/app/Audio.h"
+#include "engine/ui/Button.h"
 
 namespace tolvarin {
 
@@ -35,6 +36,16 @@ const AudioChannel* AudioMgr::AudioSource() {
 
 const AudioChannel* AudioMgr::MusicSource() {
   return Instance ? &Instance->music_ : nullptr;
+}
+
+void AudioMgr::OnCreated() {
+  Singleton<AudioMgr>::OnCreated();
+  engine::ui::Button::SetClickClip(pressedSound);
+}
+
+void AudioMgr::OnDestroyed() {
+  engine::ui::Button::SetClickClip({});
+  Singleton<AudioMgr>::OnDestroyed();
 }
 
 std::string AudioMgr::PressedSound() {

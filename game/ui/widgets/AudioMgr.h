@@ -45,6 +45,11 @@ class AudioMgr : public Singleton<AudioMgr> {
   static std::string RolloverSound();
   static std::string CloseRolloverSound();
 
+ protected:
+  // Every button of the scene clicks with the pressed clip while this manager lives.
+  void OnCreated() override;
+  void OnDestroyed() override;
+
  private:
   AudioChannel effects_{AudioChannel::Kind::Effects};
   AudioChannel music_{AudioChannel::Kind::Music};

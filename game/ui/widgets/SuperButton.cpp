@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/app/App.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Widget.h"
 #include "game/ui/widgets/AudioMgr.h"
 #include "game/ui/widgets/PointerHooks.h"
@@ -41,6 +42,8 @@ void SuperButton::OnCreated() {
 }
 
 void SuperButton::OnStarted() {
+  // The behaviour's own sounds (or its silence) replace the click every button makes.
+  if (auto* button = dynamic_cast<engine::ui::Button*>(Element())) button->PlaysClickClip = false;
   if (soundType == ButtonSoundType::None) return;
   player_ = AudioMgr::AudioSource();
   pressedClip_ = AudioMgr::PressedSound();

@@ -111,6 +111,17 @@ TEST_F(UIInfoPanelTest, LinesStackDownwardsInTheUpperRightAndFitTheirText) {
   EXPECT_LT(first.XMin, first.XMax);
 }
 
+TEST_F(UIInfoPanelTest, FifteenLinesFitOnTheCanvas) {
+  for (int i = 0; i < MessageHelper::InfoLineCount; ++i)
+    MessageHelper::ShowInfo("第" + std::to_string(i) + "条消息：获得了一些东西");
+  Step(30);
+  for (int i = 0; i < MessageHelper::InfoLineCount; ++i) {
+    const engine::ui::Rect line =
+        engine::ui::CanvasRect(*LineWith("第" + std::to_string(i) + "条消息：获得了一些东西"));
+    EXPECT_GE(line.YMin, -engine::ui::CanvasHeight / 2) << "line " << i;
+  }
+}
+
 TEST_F(UIInfoPanelTest, LinesDoNotTakeTheClicksMeantForWhatLiesBelow) {
   RegisterProbe("Probe", {.Background = false});
   ProbeWindow* w = Open("Probe");

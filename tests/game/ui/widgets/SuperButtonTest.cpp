@@ -197,5 +197,26 @@ TEST_F(SuperButtonTest, LeavingAfterAReleaseKeepsTheNextHoverAudible) {
             (std::vector<std::string>{"Sounds/Rollover", "Sounds/Pressed", "Sounds/Rollover"}));
 }
 
+// With the sound manager in the scene every button clicks once: a plain one with the pressed
+// clip, one with the behaviour with the behaviour's own sound only, a disabled one not at all.
+TEST_F(SuperButtonTest, EveryButtonClicksOnceWithTheSoundManager) {
+  AddAudioMgr();
+  auto& plain = Place<engine::ui::Button>(-300.0f, 0.0f, "Plain", "关闭");
+  auto& disabled = Place<engine::ui::Button>(-300.0f, 300.0f, "Off", "取消");
+  disabled.Interactable = false;
+  MakeButton(ButtonSoundType::None);
+  struct Case {
+    engine::ui::Button* Target;
+    std::vector<std::string> Heard;
+  };
+  for (const Case& c : {Case{&plain, {"Sounds/Pressed"}}, Case{button, {}}, Case{&disabled, {}}}) {
+    audio.clips.clear();
+    MoveOnto(*c.Target);
+    Press();
+    Release();
+    EXPECT_EQ(audio.clips, c.Heard) << c.Target->Name();
+  }
+}
+
 }  // namespace
 }  // namespace tolvarin::test
