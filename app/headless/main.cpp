@@ -19,6 +19,7 @@
 #include "engine/sdl/TtfMetrics.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/UiSystem.h"
+#include "game/session/GameMgr.h"
 #include "game/session/MainScene.h"
 #include "game/session/ScriptBindings.h"
 #include "game/ui/GameScenes.h"
@@ -120,6 +121,12 @@ int main(int argc, char** argv) {
   engine::Status run = lua.RunString(code, options.script);
   if (!run) {
     std::fprintf(stderr, "%s\n", run.Error().c_str());
+    return 1;
+  }
+  // A game that could not start on its content fails the run, whatever the script checked.
+  if (tolvarin::GameMgr* mgr = tolvarin::GameMgr::Instance; mgr && !mgr->StartError().IsOk()) {
+    std::fprintf(stderr, "the game could not start on this content:\n%s\n",
+                 mgr->StartError().Error().c_str());
     return 1;
   }
   return 0;

@@ -71,7 +71,8 @@ std::optional<std::string> StatusText() {
   using tolvarin::GameMgr;
   GameMgr* mgr = GameMgr::Instance;
   if (!mgr) return "正在进入校园……";
-  if (!mgr->StartError().IsOk()) return "内容读取失败，详情见开发日志。";
+  // The game's error screen tells the player what is wrong with the content.
+  if (!mgr->StartError().IsOk()) return std::nullopt;
   // The game's own loading overlay, once it shows, tells the player the same.
   if (tolvarin::InteractUtility::IsLoading()) return std::nullopt;
   if (!mgr->IsGameStarted()) return "正在载入……";
@@ -167,5 +168,11 @@ int main(int argc, char** argv) {
     engine::Log::Debug(s.Error());
   }
   host.Run();
+  // A game that could not start on its content ends with the reason and a failure code.
+  if (tolvarin::GameMgr* mgr = tolvarin::GameMgr::Instance; mgr && !mgr->StartError().IsOk()) {
+    std::fprintf(stderr, "the game could not start on this content:\n%s\n",
+                 mgr->StartError().Error().c_str());
+    return 1;
+  }
   return 0;
 }

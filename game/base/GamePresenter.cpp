@@ -35,6 +35,7 @@ bool GamePresenter::ShowProgress(const std::string& tip, float /*seconds*/, Acti
   engine::Log::Debug("no screen for the progress bar " + tip);
   return false;
 }
+void GamePresenter::ShowStartError(const std::vector<std::string>& /*problems*/) {}
 bool GamePresenter::IsPointerOverInterface() {
   return false;
 }

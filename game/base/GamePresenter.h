@@ -37,6 +37,8 @@ class GamePresenter {
   virtual void StopLoading();
   // A progress bar that runs `action` when full; false when there is no screen to show it.
   virtual bool ShowProgress(const std::string& tip, float seconds, Action action);
+  // The game cannot start on this content: the problems, one per line, and a way out.
+  virtual void ShowStartError(const std::vector<std::string>& problems);
   // Whether the pointer is over an element of the interface that takes hits.
   virtual bool IsPointerOverInterface();
 

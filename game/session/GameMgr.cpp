@@ -23,6 +23,7 @@
 #include "game/items/EquipmentBase.h"
 #include "game/items/InventoryMgr.h"
 #include "game/items/TradeData.h"
+#include "game/session/ContentPreflight.h"
 #include "game/session/GameSession.h"
 #include "game/session/MainScene.h"
 #include "game/session/MyHelper.h"
@@ -210,14 +211,28 @@ void GameMgr::OnCreated() {
 }
 
 void GameMgr::OnStarted() {
-  // Every manager of the scene exists now: an overlay asked for during creation shows.
-  if (waitLoading) GamePresenter::Current().StartLoading();
+  // Every manager of the scene exists now: an overlay or error screen asked for during creation
+  // shows.
+  if (!startError.IsOk()) {
+    GamePresenter::Current().ShowStartError(startProblems);
+  } else if (waitLoading) {
+    GamePresenter::Current().StartLoading();
+  }
   StartRoutine(GameStartSequence());
 }
 
 void GameMgr::StopStart(engine::Status why) {
-  engine::Log::Debug("GameMgr: the game cannot start: " + why.Error());
-  startError = std::move(why);
+  StopStart(std::vector<std::string>{why.Error()});
+}
+
+void GameMgr::StopStart(std::vector<std::string> problems) {
+  std::string all;
+  for (const std::string& problem : problems)
+    all += (all.empty() ? "" : "\n") + problem;
+  engine::Log::Debug("GameMgr: the game cannot start: " + all);
+  startError = engine::Status::Fail(all);
+  startProblems = std::move(problems);
+  GamePresenter::Current().ShowStartError(startProblems);
 }
 
 engine::Routine GameMgr::LoadingSequence() {
@@ -227,6 +242,10 @@ engine::Routine GameMgr::LoadingSequence() {
   SystemData::LoadSystem();
   if (auto status = LoadData(); !status) {
     StopStart(status);
+    co_return;
+  }
+  if (std::vector<std::string> problems = PreflightContent(InData()); !problems.empty()) {
+    StopStart(std::move(problems));
     co_return;
   }
   if (auto status = BuildItemIndexes(); !status) {
@@ -380,7 +399,7 @@ void GameMgr::StartNewGame() {
   }
   CompanionMgr::AddCompanion("", true, true);
   Player().SkillPoint = 500;
-  InventoryMgr::AddItem("美好的祝福", false, "");
+  InventoryMgr::AddItem(kStarterItem, false, "");
   MyHelper::AddMoney(3000, false);
   rt.Time.Set(0, 18);
   WorldMgr::RefreshOnNewDay(false);

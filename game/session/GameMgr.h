@@ -74,6 +74,8 @@ class GameMgr : public Singleton<GameMgr> {
   bool IsGameStarted() const { return isGameStarted; }
   // Set when a data file, the item table or the save stopped the start; the reason is logged.
   const engine::Status& StartError() const { return startError; }
+  // The same, one problem per line ("file: record: field: what"), for the error screen.
+  const std::vector<std::string>& StartProblems() const { return startProblems; }
   // How many one-second ticks have run.
   int TickCount() const { return tickCount; }
 
@@ -95,6 +97,7 @@ class GameMgr : public Singleton<GameMgr> {
   engine::Status StartLoadedGame();
   void Tick();
   void StopStart(engine::Status why);
+  void StopStart(std::vector<std::string> problems);
 
   bool waitLoading = true;
   bool isGameStarted = false;
@@ -102,6 +105,7 @@ class GameMgr : public Singleton<GameMgr> {
   int generatedEquipId = 0;
   int tickCount = 0;
   engine::Status startError;
+  std::vector<std::string> startProblems;
 };
 
 }  // namespace tolvarin

@@ -10,6 +10,7 @@
 #include "game/ui/common/AlertWindow.h"
 #include "game/ui/common/CanvasOrder.h"
 #include "game/ui/common/ConfirmWindow.h"
+#include "game/ui/common/ContentErrorWindow.h"
 #include "game/ui/common/InteractUtility.h"
 #include "game/ui/common/UIInfoPanel.h"
 #include "game/ui/widgets/PointerInput.h"
@@ -92,6 +93,13 @@ void UiPresenter::StopLoading() {
 
 bool UiPresenter::ShowProgress(const std::string& tip, float seconds, Action action) {
   return InteractUtility::CreateProcess(tip, seconds, std::move(action)) != nullptr;
+}
+
+// Not stacked on the loading overlay: the overlay goes, the error screen stays.
+void UiPresenter::ShowStartError(const std::vector<std::string>& problems) {
+  InteractUtility::StopLoading();
+  UIMgr::OpenWnd(ContentErrorWindow::WndName);
+  if (auto* window = UIMgr::GetWnd<ContentErrorWindow>()) window->UIInit(problems);
 }
 
 bool UiPresenter::IsPointerOverInterface() {

@@ -23,6 +23,7 @@ class UiPresenter : public GamePresenter {
   void SetLoadingProgress(float progress) override;
   void StopLoading() override;
   bool ShowProgress(const std::string& tip, float seconds, Action action) override;
+  void ShowStartError(const std::vector<std::string>& problems) override;
   bool IsPointerOverInterface() override;
 
  private:

@@ -7,6 +7,7 @@
 #include "game/ui/common/AlertWindow.h"
 #include "game/ui/common/CommonInput.h"
 #include "game/ui/common/ConfirmWindow.h"
+#include "game/ui/common/ContentErrorWindow.h"
 #include "game/ui/common/LoadingOverlay.h"
 #include "game/ui/common/MyProcess.h"
 #include "game/ui/common/UIInfo.h"
@@ -25,6 +26,7 @@ void RegisterOnce(const std::string& name) {
 void RegisterCommonTemplates() {
   RegisterOnce<ConfirmWindow>(ConfirmWindow::WndName);
   RegisterOnce<AlertWindow>(AlertWindow::WndName);
+  RegisterOnce<ContentErrorWindow>(ContentErrorWindow::WndName);
   RegisterOnce<MyProcess>(MyProcess::WndName);
   RegisterOnce<CommonInput>(CommonInput::TemplateName);
   RegisterOnce<LoadingOverlay>(LoadingOverlay::TemplateName);

@@ -11,6 +11,7 @@
 #include "game/base/MessageHelper.h"
 #include "game/session/GameMgr.h"
 #include "game/ui/UIMgr.h"
+#include "game/ui/common/ContentErrorWindow.h"
 #include "game/ui/common/InteractUtility.h"
 #include "game/ui/common/LoadingOverlay.h"
 #include "game/ui/common/MyProcess.h"
@@ -80,7 +81,8 @@ TEST_F(GameWiringTest, TheLoadingOverlayShowsTheStepsAndGoesWhenTheGameStarts) {
   EXPECT_FALSE(Showing("正在载入……"));
 }
 
-TEST_F(GameWiringTest, AContentFaultLeavesTheOverlayUpWithItsText) {
+// The loading overlay goes and the error screen names the fault, with 退出 as the way out.
+TEST_F(GameWiringTest, AContentFaultShowsTheErrorScreenInsteadOfTheOverlay) {
   struct Case {
     const char* what;
     void (*breakIt)(const std::filesystem::path& content);
@@ -109,9 +111,12 @@ TEST_F(GameWiringTest, AContentFaultLeavesTheOverlayUpWithItsText) {
     LoadMain();
     Step(120);
     ASSERT_FALSE(GameMgr::Instance->IsGameStarted());
-    ASSERT_NE(InteractUtility::Loading(), nullptr);
-    EXPECT_TRUE(Showing("正在载入……"));
-    EXPECT_LT(InteractUtility::Loading()->Progress(), 1.0f);
+    EXPECT_FALSE(InteractUtility::IsLoading());
+    EXPECT_FALSE(Showing("正在载入……"));
+    EXPECT_TRUE(Showing(ContentErrorWindow::TitleText));
+    ASSERT_FALSE(GameMgr::Instance->StartProblems().empty());
+    EXPECT_TRUE(Showing(GameMgr::Instance->StartProblems().front()));
+    EXPECT_TRUE(UIMgr::IsWndOpen(ContentErrorWindow::WndName));
   }
 }
 
