@@ -11,6 +11,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Panel.h"
+#include "engine/ui/Theme.h"
 #include "game/base/ColorBuffer.h"
 #include "game/items/EquipmentBase.h"
 #include "game/items/ItemBase.h"
@@ -57,6 +58,17 @@ IconView::IconView(std::string name) : engine::ui::Widget(std::move(name)) {
   tile_->Shadow = false;
   tile_->Gradient = true;
 
+  for (int i = 0; i < 2; ++i) {
+    engine::ui::Panel& ring = tile_->Add<engine::ui::Panel>("Ring" + std::to_string(i));
+    ring.RaycastTarget = false;
+    ring.Shadow = false;
+    ring.Fill = engine::Color{1.0f, 1.0f, 1.0f, 0.0f};
+    ring.Border = true;
+    ring.BorderColor = engine::Color{1.0f, 1.0f, 1.0f, 0.32f};
+    ring.AnchorMinX = ring.AnchorMaxX = ring.AnchorMinY = ring.AnchorMaxY = 0.5f;
+    ring.SetActive(false);
+    rings_[i] = &ring;
+  }
   letters_ = &tile_->Add<engine::ui::Label>("Initials");
   Stretch(*letters_);
   letters_->Horizontal = engine::ui::HAlign::Center;
@@ -99,12 +111,24 @@ void IconView::Paint() {
   picture_->Path = picture ? path_ : std::string();
   if (picture) return;
 
-  const engine::Color tile = IconStyle::TileColor(kind_, thingName_);
-  tile_->Fill = IconStyle::TileTop(tile);
+  const bool person = kind_ == IconKind::Person;
+  const engine::Color tile =
+      person ? IconStyle::PersonColor(IconStyle::RoleOf(thingName_, isEnemy_), thingName_)
+             : IconStyle::TileColor(kind_, thingName_);
+  const int pattern = person ? IconStyle::PersonPattern(thingName_) : 0;
+  // Pattern 3 lights the top of the medallion like a cap.
+  tile_->Fill = pattern == 3 ? engine::ui::Theme::Mix(tile, engine::Color{1, 1, 1, 1}, 0.34f)
+                             : IconStyle::TileTop(tile);
   tile_->FillBottom = IconStyle::TileBottom(tile);
+  rings_[0]->SetActive(pattern == 1 || pattern == 2);
+  rings_[1]->SetActive(pattern == 2);
   tile_->Border = quality_ >= 0;
   if (quality_ >= 0) tile_->BorderColor = ColorBuffer::GetQualityColor(quality_);
-  const std::string initials = IconStyle::Initials(kind_, thingName_);
+  // Places and people show what tells them apart; other things their first characters unless
+  // they stand among siblings.
+  const bool distinct = person || kind_ == IconKind::Scene || !siblings_.empty();
+  const std::string initials = distinct ? IconStyle::DistinctInitials(kind_, thingName_, siblings_)
+                                        : IconStyle::Initials(kind_, thingName_);
   letterCount_ = int(engine::Text::Length(initials));
   letters_->SetText(initials.empty() ? std::string() : "<b>" + initials + "</b>");
   arrangedW_ = -1.0f;
@@ -130,6 +154,12 @@ void IconView::Arrange() {
     tile_->Radius = side * 0.18f;
   }
   tile_->BorderWidth = std::max(side * 0.055f, 2.0f);
+  const float ringSizes[2] = {0.8f, 0.62f};
+  for (int i = 0; i < 2; ++i) {
+    rings_[i]->Width = rings_[i]->Height = side * ringSizes[i];
+    rings_[i]->Radius = side * ringSizes[i] * 0.5f;
+    rings_[i]->BorderWidth = std::max(side * 0.022f, 1.5f);
+  }
   letters_->FontSize = side * (letterCount_ >= 2 ? 0.36f : 0.5f);
 }
 

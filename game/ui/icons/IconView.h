@@ -1,6 +1,8 @@
 #pragma once
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/ui/Widget.h"
 #include "game/ui/icons/IconKind.h"
@@ -36,6 +38,11 @@ class IconView : public engine::ui::Widget {
   void SetEquip(const EquipmentBase& equip);
   // A person's portrait; the player's is the portrait chosen at creation.
   void SetNpc(const std::string& npcName, bool isPlayer, int playerId);
+  // The names shown beside this one (a place's entries), so a painted tile shows what tells
+  // them apart; and whether a person is an enemy, for the medallion's colours. Both apply from
+  // the next Set.
+  void SetSiblings(std::vector<std::string> names) { siblings_ = std::move(names); }
+  void SetEnemy(bool isEnemy) { isEnemy_ = isEnemy; }
 
   IconKind Kind() const { return kind_; }
   const std::string& ThingName() const { return thingName_; }
@@ -47,6 +54,8 @@ class IconView : public engine::ui::Widget {
   const engine::ui::Image& Picture() const { return *picture_; }
   const engine::ui::Panel& Tile() const { return *tile_; }
   const engine::ui::Label& Letters() const { return *letters_; }
+  // The medallion's inner rings (inactive where the pattern has none).
+  const engine::ui::Panel& Ring(int index) const { return *rings_[index]; }
 
  protected:
   // Follows size changes made by layouts after Set.
@@ -66,6 +75,9 @@ class IconView : public engine::ui::Widget {
   engine::ui::Image* picture_ = nullptr;
   engine::ui::Panel* tile_ = nullptr;
   engine::ui::Label* letters_ = nullptr;
+  engine::ui::Panel* rings_[2] = {nullptr, nullptr};
+  std::vector<std::string> siblings_;
+  bool isEnemy_ = false;
 };
 
 }  // namespace tolvarin

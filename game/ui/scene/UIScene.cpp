@@ -202,6 +202,12 @@ void UIScene::UpdateGrids(const std::vector<int>& indexs) {
   if (scene == nullptr) return;
   while (pool_.size() < indexs.size())
     AddGrid().SetActive(false);
+  std::vector<std::string> shown;
+  for (int index : indexs) {
+    if (index >= 0 && static_cast<std::size_t>(index) < scene->Contents.size()) {
+      shown.push_back(scene->Contents[static_cast<std::size_t>(index)].Name);
+    }
+  }
   for (int index : indexs) {
     if (index < 0 || static_cast<std::size_t>(index) >= scene->Contents.size()) {
       engine::Log::Debug("UIScene: no entry " + std::to_string(index) + " in " + scene->Name);
@@ -209,6 +215,7 @@ void UIScene::UpdateGrids(const std::vector<int>& indexs) {
     }
     UISceneGrid& grid = *pool_[static_cast<std::size_t>(usedIndex)];
     grid.thisGrid = scene->Contents[static_cast<std::size_t>(index)];
+    grid.siblingNames = shown;
     grid.ShowGrowing();
     grid.UpdateUI();
     ++usedIndex;

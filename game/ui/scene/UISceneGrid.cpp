@@ -53,7 +53,15 @@ UISceneGrid::UISceneGrid() : Widget("UISceneGrid") {
 
   auto& card = content.Add<engine::ui::Panel>("Card");
   Stretch(card);
+  card_ = &card;
   const engine::NodeRef self = Ref();
+  // The card lifts under the pointer, its edge in gold, and settles when it leaves.
+  card.Handlers.Enter = [self](const engine::ui::PointerEvent&) {
+    if (auto* grid = dynamic_cast<UISceneGrid*>(self.Get())) grid->SetLifted(true);
+  };
+  card.Handlers.Exit = [self](const engine::ui::PointerEvent&) {
+    if (auto* grid = dynamic_cast<UISceneGrid*>(self.Get())) grid->SetLifted(false);
+  };
   // The card is the button's larger target: a press anywhere on it counts.
   card.Handlers.Click = [self](const engine::ui::PointerEvent&) {
     if (auto* grid = dynamic_cast<UISceneGrid*>(self.Get())) grid->OnClickSceneGrid();
@@ -85,6 +93,40 @@ UISceneGrid::UISceneGrid() : Widget("UISceneGrid") {
     if (auto* grid = dynamic_cast<UISceneGrid*>(self.Get())) grid->OnClickSceneGrid();
   });
   name_ = &name;
+
+  // A seal in the corner of a place that is not open yet: a vermilion round with 锁.
+  auto& lock = content.Add<engine::ui::Panel>("Lock");
+  lock.AnchorMinX = lock.AnchorMaxX = 1.0f;
+  lock.AnchorMinY = lock.AnchorMaxY = 1.0f;
+  lock.PivotX = lock.PivotY = 1.0f;
+  lock.X = -14.0f;
+  lock.Y = -14.0f;
+  lock.Width = lock.Height = 64.0f;
+  lock.Radius = 32.0f;
+  lock.Fill = lock.FillBottom = Theme::Vermilion();
+  lock.Shadow = false;
+  lock.RaycastTarget = false;
+  auto& sign = lock.Add<engine::ui::Label>("LockText", "<b>锁</b>");
+  Stretch(sign);
+  sign.FontSize = 30.0f;
+  sign.Horizontal = engine::ui::HAlign::Center;
+  sign.Vertical = engine::ui::VAlign::Middle;
+  sign.TextColor = Theme::Paper();
+  sign.RaycastTarget = false;
+  lock.SetActive(false);
+  lock_ = &lock;
+}
+
+float UISceneGrid::Lift() const {
+  return content_->Y;
+}
+
+void UISceneGrid::SetLifted(bool lifted) {
+  lift_.Kill(false);
+  const float to = lifted ? LiftHeight : 0.0f;
+  lift_ = engine::Tweens::Move(*content_, content_->X, to, 0.12f).SetEase(engine::Ease::OutQuad);
+  card_->BorderColor = lifted ? Theme::WithAlpha(Theme::Gold(), 0.7f)
+                              : Theme::WithAlpha(Theme::Ink(), Theme::BorderOpacity);
 }
 
 engine::ui::Button& UISceneGrid::NameButton() const {
@@ -100,6 +142,15 @@ engine::Node& UISceneGrid::Content() const {
 void UISceneGrid::UpdateUI() {
   name_->SetText(thisGrid.Name);
   picture_->SetActive(true);
+  picture_->SetSiblings(siblingNames);
+  const SceneData* place =
+      thisGrid.Type == SceneGridType::Location ? WorldMgr::GetRtScene(thisGrid.Name) : nullptr;
+  lock_->SetActive(place != nullptr && !place->Unlocked);
+  const NpcData* person =
+      thisGrid.Type == SceneGridType::Npc ? NpcMgr::GetRtNpc(thisGrid.Name) : nullptr;
+  if (person == nullptr && thisGrid.Type == SceneGridType::Npc)
+    person = NpcMgr::GetNpc(thisGrid.Name);
+  picture_->SetEnemy(person != nullptr && person->IsEnemy);
   engine::ui::Label* label = name_->GetLabel();
   switch (thisGrid.Type) {
     case SceneGridType::Location:

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/app/Tween.h"
 #include "engine/ui/Widget.h"
@@ -9,6 +10,7 @@
 namespace engine::ui {
 class Button;
 class Label;
+class Panel;
 }  // namespace engine::ui
 
 namespace tolvarin {
@@ -25,10 +27,13 @@ class UISceneGrid : public engine::ui::Widget {
   static constexpr float CardHeight = 304.0f;
   static constexpr float GrowFrom = 0.7f;
   static constexpr float GrowSeconds = 0.25f;
+  static constexpr float LiftHeight = 12.0f;
 
   UISceneGrid();
 
   SceneGridData thisGrid;
+  // The names of the entries shown beside this one, so the painted picture tells them apart.
+  std::vector<std::string> siblingNames;
 
   // Shows the entry as thisGrid says.
   void UpdateUI();
@@ -43,12 +48,21 @@ class UISceneGrid : public engine::ui::Widget {
   IconView& Picture() const;
   // The content that grows (its scale is the animation's state).
   engine::Node& Content() const;
+  // The lock shown on a place that is not open yet.
+  const engine::Node& LockBadge() const { return *lock_; }
+  // How far the card is lifted now (it lifts while the pointer is over it).
+  float Lift() const;
 
  private:
+  void SetLifted(bool lifted);
+
   engine::Node* content_ = nullptr;
   IconView* picture_ = nullptr;
   engine::ui::Button* name_ = nullptr;
+  engine::ui::Panel* card_ = nullptr;
+  engine::Node* lock_ = nullptr;
   engine::Tween grow_;
+  engine::Tween lift_;
 };
 
 }  // namespace tolvarin

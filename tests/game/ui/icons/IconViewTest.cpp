@@ -331,3 +331,72 @@ TEST_F(IconContentTest, AFileThatIsNoPictureIsPaintedOver) {
 
 }  // namespace
 }  // namespace tolvarin::test
+
+namespace tolvarin::test {
+namespace {
+
+struct DistinctCase {
+  IconKind Kind;
+  const char* Name;
+  std::vector<std::string> Siblings;
+  const char* Expected;
+};
+
+// What a tile shows is what tells the thing apart from what stands beside it.
+TEST(IconStyleTest, TilesShowWhatTellsSiblingsApart) {
+  const std::vector<std::string> street = {"商业街老板", "商业街小混混", "商业街流氓"};
+  const std::vector<std::string> train = {"火车乘客甲", "火车乘客乙"};
+  const std::vector<DistinctCase> cases = {
+      {IconKind::Scene, "302宿舍", {"301宿舍", "302宿舍"}, "302"},
+      {IconKind::Scene, "老码头酒吧", {}, "码头"},
+      {IconKind::Scene, "图书馆", {}, "图书"},
+      {IconKind::Scene, "东门", {"东门", "西门"}, "东门"},
+      {IconKind::Person, "商业街老板", street, "老板"},
+      {IconKind::Person, "商业街小混混", street, "混混"},
+      {IconKind::Person, "商业街流氓", street, "流氓"},
+      {IconKind::Person, "火车乘客甲", train, "客甲"},
+      {IconKind::Person, "火车乘客乙", train, "客乙"},
+      {IconKind::Person, "林小雨", {"林小雨", "林大山"}, "林"},
+      {IconKind::Person, "欧阳锋", {}, "欧阳"},
+      {IconKind::Object, "雕花木床", {}, "雕花"},
+  };
+  for (const DistinctCase& c : cases) {
+    EXPECT_EQ(IconStyle::DistinctInitials(c.Kind, c.Name, c.Siblings), c.Expected) << c.Name;
+  }
+}
+
+TEST(IconStyleTest, RolesComeFromTheWordsOfTheName) {
+  EXPECT_EQ(IconStyle::RoleOf("商业街老板"), IconStyle::Role::Shopkeeper);
+  EXPECT_EQ(IconStyle::RoleOf("商业街小混混"), IconStyle::Role::Enemy);
+  EXPECT_EQ(IconStyle::RoleOf("王老师"), IconStyle::Role::Teacher);
+  EXPECT_EQ(IconStyle::RoleOf("母鸡"), IconStyle::Role::Animal);
+  EXPECT_EQ(IconStyle::RoleOf("崔雪儿"), IconStyle::Role::Student);
+  EXPECT_EQ(IconStyle::RoleOf("崔雪儿", true), IconStyle::Role::Enemy);
+}
+
+// Three people of one street never share a medallion: colour, pattern or characters differ.
+TEST(IconViewTest, PeopleOfOnePlaceGetMedallionsThatDiffer) {
+  const std::vector<std::string> street = {"商业街老板", "商业街小混混", "商业街流氓", "火车乘客甲",
+                                           "火车乘客乙"};
+  std::vector<std::string> looks;
+  for (const std::string& name : street) {
+    Holder h;
+    h.icon->SetSiblings(street);
+    h.icon->Set(IconKind::Person, name);
+    const engine::Color c = h.icon->Tile().Fill;
+    looks.push_back(h.icon->Letters().PlainText() + "/" + std::to_string(int(c.R * 255)) + "," +
+                    std::to_string(int(c.G * 255)) + "," + std::to_string(int(c.B * 255)));
+  }
+  for (std::size_t i = 0; i < looks.size(); ++i) {
+    for (std::size_t j = i + 1; j < looks.size(); ++j)
+      EXPECT_NE(looks[i], looks[j]);
+  }
+  // An enemy's medallion is in the enemies' warm hues, a shopkeeper's in ochre.
+  const engine::Color enemy = IconStyle::PersonColor(IconStyle::Role::Enemy, "商业街流氓");
+  const engine::Color shop = IconStyle::PersonColor(IconStyle::Role::Shopkeeper, "商业街老板");
+  EXPECT_GT(enemy.R, enemy.B);
+  EXPECT_GT(shop.R, shop.B);
+}
+
+}  // namespace
+}  // namespace tolvarin::test

@@ -254,3 +254,35 @@ TEST_F(UISceneTest, LockedOrMissingPlacesLeaveTheViewAsItWas) {
 
 }  // namespace
 }  // namespace tolvarin::test
+
+namespace tolvarin::test {
+namespace {
+
+class UISceneCardTest : public MainScreenFixture {
+ protected:
+  UIScene& View() { return Main().Scene(); }
+};
+
+TEST_F(UISceneCardTest, APlaceNotOpenYetShowsALockAndAnOpenOneDoesNot) {
+  SceneData locked = Scene("天台");
+  locked.Unlocked = false;
+  UseWorld({Scene("教学楼", {Entry("天台"), Entry("教室")}), locked, Scene("教室")}, "教学楼");
+  EXPECT_TRUE(View().PoolAt(0).LockBadge().ActiveSelf());
+  EXPECT_FALSE(View().PoolAt(1).LockBadge().ActiveSelf());
+}
+
+TEST_F(UISceneCardTest, ACardLiftsUnderThePointerAndSettlesWhenItLeaves) {
+  UseWorld({Scene("校园", {Entry("宿舍")}), Scene("宿舍")}, "校园");
+  Step(30);  // grown
+  const UISceneGrid& card = View().PoolAt(0);
+  const engine::ui::Rect r = engine::ui::CanvasRect(card);
+  ui->GetInput().PointerMove(r.CentreX(), r.CentreY());
+  Step(20);
+  EXPECT_FLOAT_EQ(card.Lift(), UISceneGrid::LiftHeight);
+  ui->GetInput().PointerMove(-1250.0f, -700.0f);
+  Step(20);
+  EXPECT_FLOAT_EQ(card.Lift(), 0.0f);
+}
+
+}  // namespace
+}  // namespace tolvarin::test
