@@ -175,10 +175,18 @@ void GridLayout::Place(const std::vector<Item>& items, float innerW, float inner
   const float x0 = (innerW - total.W) * AlignFractionX(ChildAlignment);
   const float y0 = (innerH - total.H) * AlignFractionDown(ChildAlignment);
   const int cols = ColumnsFor(innerW);
-  for (std::size_t i = 0; i < items.size(); ++i) {
-    const int col = static_cast<int>(i) % cols;
-    const int row = static_cast<int>(i) / cols;
-    corners.push_back(Size2{x0 + col * (CellWidth + SpacingX), y0 + row * (CellHeight + SpacingY)});
+  const int count = static_cast<int>(items.size());
+  for (int i = 0; i < count; ++i) {
+    const int col = i % cols;
+    const int row = i / cols;
+    float x = x0 + col * (CellWidth + SpacingX);
+    // A short last row sits in the middle of the rows above it.
+    if (CenterRows) {
+      const int blockCols = std::min(cols, count);
+      const int inRow = std::min(cols, count - row * cols);
+      x += static_cast<float>(blockCols - inRow) * (CellWidth + SpacingX) * 0.5f;
+    }
+    corners.push_back(Size2{x, y0 + row * (CellHeight + SpacingY)});
   }
 }
 

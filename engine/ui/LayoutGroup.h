@@ -100,6 +100,8 @@ class GridLayout : public LayoutGroup {
   float SpacingY = 0.0f;
   // Cells per row; 0 fits as many as the width allows (at least one).
   int Columns = 0;
+  // Every row centred, a short last row too (otherwise it starts at the left of the block).
+  bool CenterRows = false;
 
   int ColumnsFor(float innerW) const;
 

@@ -9,6 +9,7 @@
 #include "engine/ui/Theme.h"
 #include "game/session/GameMgr.h"
 #include "game/ui/scene/EntryVisibility.h"
+#include "game/ui/scene/SceneBackdrop.h"
 #include "game/ui/scene/UISceneGrid.h"
 #include "game/world/SceneData.h"
 #include "game/world/WorldMgr.h"
@@ -51,6 +52,8 @@ UIScene::UIScene() : Widget("UIScene") {
   AnchorMinX = AnchorMinY = 0.0f;
   AnchorMaxX = AnchorMaxY = 1.0f;
 
+  // The place's own picture, behind its header and cards.
+  backdrop_ = &Add<SceneBackdrop>();
   auto& header = Add<engine::ui::Panel>("Header");
   header.AnchorMinX = 0.0f;
   header.AnchorMaxX = 1.0f;
@@ -104,6 +107,7 @@ UIScene::UIScene() : Widget("UIScene") {
   grids.SpacingY = 32.0f;
   grids.Pad = engine::ui::Padding{24.0f, 24.0f, 24.0f, 24.0f};
   grids.ChildAlignment = engine::ui::Align::UpperCenter;
+  grids.CenterRows = true;
   grids.FitHeight = true;
   grids_ = &grids;
 
@@ -167,8 +171,28 @@ std::vector<int> UIScene::VisiblePositions(const SceneData& scene) const {
 // changes what the place shows, so a walk still redraws once unless the hour matters.
 void UIScene::OnTime() {
   const SceneData* scene = ShownScene();
-  if (scene == nullptr || VisiblePositions(*scene) == shownPositions_) return;
+  if (scene == nullptr) return;
+  backdrop_->Show(backdrop_->Kind(), WorldMgr::Time().Hour);
+  if (VisiblePositions(*scene) == shownPositions_) return;
   UpdateUI();
+}
+
+// The place's kind from its name and the names of the places around it, nearest first.
+PlaceKind UIScene::KindOfShown() const {
+  std::vector<std::string> parents;
+  std::string child = thisScene;
+  for (int depth = 0; depth < 8 && WorldState::HasCurrent(); ++depth) {
+    const SceneData* parent = nullptr;
+    for (const SceneData& s : *WorldState::Current().Scenes) {
+      for (const SceneGridData& e : s.Contents) {
+        if (e.Type == SceneGridType::Location && e.Name == child) parent = &s;
+      }
+    }
+    if (parent == nullptr) break;
+    parents.push_back(parent->Name);
+    child = parent->Name;
+  }
+  return PlaceKindOf(thisScene, parents);
 }
 
 const SceneData* UIScene::ShownScene() const {
@@ -183,6 +207,7 @@ void UIScene::UpdateUI() {
     if (grid->ActiveSelf()) grid->SetActive(false);
   }
   usedIndex = 0;
+  backdrop_->Show(KindOfShown(), WorldMgr::Time().Hour);
   shownPositions_ = VisiblePositions(*scene);
   UpdateGrids(shownPositions_);
   header_->SetActive(true);

@@ -6,6 +6,7 @@
 #include "engine/ui/Widget.h"
 #include "game/base/EventManager.h"
 #include "game/base/Notification.h"
+#include "game/ui/scene/PlaceKind.h"
 
 namespace engine::ui {
 class Button;
@@ -17,6 +18,7 @@ class ScrollView;
 namespace tolvarin {
 
 struct SceneData;
+class SceneBackdrop;
 class UISceneGrid;
 
 // The centre of the main screen: the name and description of the scene the player is in and one
@@ -45,6 +47,7 @@ class UIScene : public engine::ui::Widget {
   engine::ui::Button& BackButton() const { return *back_; }
   engine::ui::Label& SceneNameText() const { return *name_; }
   engine::ui::Label& DescriptionText() const { return *description_; }
+  const SceneBackdrop& Backdrop() const { return *backdrop_; }
 
  protected:
   void OnCreated() override;
@@ -54,11 +57,13 @@ class UIScene : public engine::ui::Widget {
  private:
   void OnScene(ISFEventData* data);
   void OnTime();
+  PlaceKind KindOfShown() const;
   std::vector<int> VisiblePositions(const SceneData& scene) const;
   UISceneGrid& AddGrid();
   const SceneData* ShownScene() const;
 
   std::vector<UISceneGrid*> pool_;
+  SceneBackdrop* backdrop_ = nullptr;
   engine::Node* header_ = nullptr;
   engine::ui::Label* name_ = nullptr;
   engine::ui::Label* description_ = nullptr;

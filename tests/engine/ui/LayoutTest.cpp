@@ -158,11 +158,15 @@ TEST_F(LayoutTest, GridFillsRowsOfCells) {
     float Width;
     Align Alignment;
     Corners Expected;
+    bool CenterRows = false;
   };
   const std::vector<Case> cases = {
       {2, 500, Align::UpperLeft, {{0, 0}, {110, 0}, {0, 60}, {110, 60}, {0, 120}}},
       {0, 340, Align::UpperLeft, {{0, 0}, {110, 0}, {220, 0}, {0, 60}, {110, 60}}},  // 3 fit
       {3, 540, Align::UpperCenter, {{110, 0}, {220, 0}, {330, 0}, {110, 60}, {220, 60}}},
+      // The short last row in the middle of the block.
+      {3, 540, Align::UpperCenter, {{110, 0}, {220, 0}, {330, 0}, {165, 60}, {275, 60}}, true},
+      {2, 500, Align::UpperLeft, {{0, 0}, {110, 0}, {0, 60}, {110, 60}, {55, 120}}, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.Columns);
@@ -173,6 +177,7 @@ TEST_F(LayoutTest, GridFillsRowsOfCells) {
     grid.SpacingY = 10;
     grid.Columns = c.Columns;
     grid.ChildAlignment = c.Alignment;
+    grid.CenterRows = c.CenterRows;
     std::vector<Node*> cs = Fill(grid, {{1, 1}, {1, 1}, {1, 1}, {1, 1}, {1, 1}});
     Step();
     EXPECT_EQ(CornersOf(grid, cs), c.Expected);
