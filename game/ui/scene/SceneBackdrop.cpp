@@ -87,7 +87,7 @@ void SceneBackdrop::Build(PlaceKind kind) {
       AddShape(Tone::Far, 0.58f, 0.0f, 120, 700, 0.06f);  // the clock tower
       AddShape(Tone::Far, 0.78f, 0.0f, 460, 440, 0.04f);
       for (int i = 0; i < 9; ++i)
-        AddShape(Tone::Near, 0.06f + 0.11f * float(i), 0.02f, 230, 230, 0.5f);
+        AddShape(Tone::Green, 0.06f + 0.11f * float(i), 0.02f, 230, 230, 0.5f);
       AddBand(Tone::Ground, 0.0f, 0.08f);
       break;
     case PlaceKind::Street:
@@ -119,8 +119,8 @@ void SceneBackdrop::Build(PlaceKind kind) {
       AddShape(Tone::Light, 0.74f, 0.6f, 140, 140, 0.5f);
       AddShape(Tone::Far, 0.15f, -0.5f, 1400, 1400, 0.5f);
       AddShape(Tone::Far, 0.62f, -0.62f, 1700, 1700, 0.5f);
-      AddShape(Tone::Near, 0.35f, -0.9f, 1500, 1500, 0.5f);
-      AddShape(Tone::Near, 0.92f, -0.75f, 1100, 1100, 0.5f);
+      AddShape(Tone::Green, 0.35f, -0.9f, 1500, 1500, 0.5f);
+      AddShape(Tone::Green, 0.92f, -0.75f, 1100, 1100, 0.5f);
       for (int i = 0; i < 6; ++i)
         AddShape(Tone::Near, 0.05f + 0.18f * float(i), 0.12f + 0.03f * float(i % 2), 90, 260, 0.5f);
       break;
@@ -197,6 +197,9 @@ void SceneBackdrop::Apply(const SkyGradient& sky, int hour) {
         break;
       case Tone::Sea:
         c = Theme::WithAlpha(Lerp(Theme::Hex(0x3F7389), sky.Top, night ? 0.1f : 0.35f), 0.75f);
+        break;
+      case Tone::Green:
+        c = Theme::WithAlpha(Lerp(Lerp(sky.Bottom, Theme::Hex(0x5E8A5A), 0.55f), ink, 0.2f), 0.6f);
         break;
       case Tone::Wall:
         c = Lerp(Theme::PaperDeep(), ink, night ? 0.35f : 0.06f);

@@ -38,7 +38,7 @@ class SceneBackdrop : public engine::ui::Widget {
 
  private:
   // A silhouette: which tone it takes, and its panel.
-  enum class Tone { Far, Near, Ground, Glass, Light, Sea, Wall };
+  enum class Tone { Far, Near, Ground, Glass, Light, Sea, Wall, Green };
   struct Shape {
     Tone tone;
     engine::ui::Panel* panel;
