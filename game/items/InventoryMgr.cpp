@@ -20,6 +20,7 @@
 #include "game/items/EquipmentBase.h"
 #include "game/items/EventInventoryDto.h"
 #include "game/items/ItemBase.h"
+#include "game/items/ItemCatalogue.h"
 #include "game/session/GameMgr.h"
 
 namespace tolvarin {
@@ -172,53 +173,27 @@ bool IsExcludedWeapon(const std::string& name) {
 }  // namespace
 
 const ItemBase* InventoryMgr::GetItem(int id) {
-  if (GameMgr::Instance != nullptr) {
-    if (const ItemBase* item = GameMgr::Instance->ItemIdDict.Find(id)) return item;
-  }
-  for (const ItemBase& item : GameMgr::InData().Items) {
-    if (item.Id == id) return &item;
-  }
-  return nullptr;
+  return ItemCatalogue::Current().FindItem(id);
 }
 
 const ItemBase* InventoryMgr::GetItem(const std::string& name) {
-  if (GameMgr::Instance != nullptr) {
-    if (const ItemBase* item = GameMgr::Instance->ItemNameDict.Find(name)) return item;
-  }
-  for (const ItemBase& item : GameMgr::InData().Items) {
-    if (item.Name == name) return &item;
-  }
-  return nullptr;
+  return ItemCatalogue::Current().FindItem(name);
 }
 
 const EquipmentBase* InventoryMgr::GetOriEquip(int id) {
-  for (const EquipmentBase& e : GameMgr::InData().Equips) {
-    if (e.Id == id) return &e;
-  }
-  return nullptr;
+  return ItemCatalogue::Current().FindEquip(id);
 }
 
 const EquipmentBase* InventoryMgr::GetOriEquip(const std::string& name) {
-  for (const EquipmentBase& e : GameMgr::InData().Equips) {
-    if (e.Name == name) return &e;
-  }
-  return nullptr;
+  return ItemCatalogue::Current().FindEquip(name);
 }
 
 std::vector<std::string> InventoryMgr::GetItemsBySubType(ItemSubType type) {
-  std::vector<std::string> names;
-  for (const ItemBase& item : GameMgr::InData().Items) {
-    if (item.SubType == type) names.push_back(item.Name);
-  }
-  return names;
+  return ItemCatalogue::Current().ItemNamesOf(type);
 }
 
 std::vector<const ItemBase*> InventoryMgr::GetItemsByType(ItemType type) {
-  std::vector<const ItemBase*> items;
-  for (const ItemBase& item : GameMgr::InData().Items) {
-    if (item.ItemType == type) items.push_back(&item);
-  }
-  return items;
+  return ItemCatalogue::Current().ItemsOf(type);
 }
 
 EquipmentBase* InventoryMgr::GetEquip(int id) {
@@ -233,7 +208,7 @@ int InventoryMgr::GetItemNum(int id) {
 }
 
 int InventoryMgr::GetItemNum(const std::string& name) {
-  return GameMgr::Player().Backpack.GetItemNum(name);
+  return GameMgr::Player().Backpack.GetItemNum(name, ItemCatalogue::Current());
 }
 
 bool InventoryMgr::ItemCheck(int id, int num, bool show) {

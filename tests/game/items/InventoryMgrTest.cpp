@@ -20,7 +20,6 @@
 namespace tolvarin {
 namespace {
 
-// A game manager that skips loading: it only makes the records reachable.
 ItemBase MakeItem(int id, const std::string& name) {
   ItemBase item;
   item.Id = id;
