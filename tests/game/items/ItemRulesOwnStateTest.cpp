@@ -15,33 +15,14 @@
 #include "game/items/ItemCatalogue.h"
 #include "game/items/SupplyBox.h"
 #include "game/session/GameSession.h"
+#include "tests/game/items/ItemBuilders.h"
 
 namespace tolvarin {
 namespace {
 
-ItemBase Item(int id, const std::string& name) {
-  ItemBase item;
-  item.Id = id;
-  item.Name = name;
-  return item;
-}
-
-EquipmentBase Template(int id, const std::string& name, EquipType type, int level) {
-  EquipmentBase e;
-  e.Id = id;
-  e.Name = name;
-  e.EquipType = type;
-  e.Level = level;
-  return e;
-}
-
-CompanionData Member(int id, const std::string& name, int level) {
-  CompanionData c;
-  c.Npc.Id = id;
-  c.Npc.Name = name;
-  c.Npc.SetLevel(level);
-  return c;
-}
+using test::Item;
+using test::Member;
+using test::Piece;
 
 // The item rules on a catalogue and people of the test's own, with no game session: a rule that
 // reached for the running game instead of what it was given would throw here.
@@ -66,9 +47,9 @@ class OwnStateTest : public ::testing::Test {
   BackpackBase& PlayerBag() { return party[0].Npc.Backpack; }
 
   std::vector<ItemBase> items = {Item(1, "木头"), Item(2, "铁矿")};
-  std::vector<EquipmentBase> equips = {Template(10, "木剑", EquipType::Weapon, 0),
-                                       Template(11, "新手衣", EquipType::Body, 0),
-                                       Template(12, "铁剑", EquipType::Weapon, 1)};
+  std::vector<EquipmentBase> equips = {Piece(10, "木剑", EquipType::Weapon, 0),
+                                       Piece(11, "新手衣", EquipType::Body, 0),
+                                       Piece(12, "铁剑", EquipType::Weapon, 1)};
   int nextId = 500;
   std::vector<CompanionData> party = {Member(0, "林青", 10), Member(5, "阿青", 3)};
   std::vector<NpcData> npcs = std::vector<NpcData>(1);
@@ -88,8 +69,8 @@ TEST_F(OwnStateTest, BackpackEditsReachThePeopleTheyAreGiven) {
   EXPECT_TRUE(edit.ItemCheck(1, 3, true));
   EXPECT_FALSE(edit.ItemCheck("铁矿", 1, false));
 
-  edit.AddEquip(Template(77, "短刀", EquipType::Weapon, 0), false, 30);
-  edit.AddEquip(Template(78, "长刀", EquipType::Weapon, 0), false, -1);
+  edit.AddEquip(Piece(77, "短刀", EquipType::Weapon, 0), false, 30);
+  edit.AddEquip(Piece(78, "长刀", EquipType::Weapon, 0), false, -1);
   ASSERT_EQ(npcs[0].Backpack.EquipSlots.size(), 1u);
   EXPECT_EQ(edit.PlayerEquip(78), &PlayerBag().EquipSlots[0].Equip);
   EXPECT_EQ(edit.PlayerEquip(77), nullptr);
@@ -113,8 +94,8 @@ TEST_F(OwnStateTest, TheMakerCountsOnTheCounterItIsGiven) {
 
 TEST_F(OwnStateTest, WearingMovesOnePiecePerTypeInThePlayersBackpack) {
   const BackpackEdit edit(catalogue, people);
-  edit.AddEquip(Template(1, "木剑", EquipType::Weapon, 0), false, -1);
-  edit.AddEquip(Template(2, "铁剑", EquipType::Weapon, 0), false, -1);
+  edit.AddEquip(Piece(1, "木剑", EquipType::Weapon, 0), false, -1);
+  edit.AddEquip(Piece(2, "铁剑", EquipType::Weapon, 0), false, -1);
   const EquipWearing wearing(people);
   wearing.PutOn(PlayerBag().EquipSlots[0].Equip, party[1].Npc);
   wearing.PutOn(PlayerBag().EquipSlots[1].Equip, party[1].Npc);
