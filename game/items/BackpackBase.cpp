@@ -1,18 +1,17 @@
 #include "game/items/BackpackBase.h"
 
 #include "engine/json/Reflect.h"
-#include "game/items/InventoryMgr.h"
 #include "game/items/ItemBase.h"
+#include "game/items/ItemCatalogue.h"
 
 namespace tolvarin {
 
-float BackpackBase::GetCurrentLoad() const {
+float BackpackBase::GetCurrentLoad(const ItemCatalogue& catalogue) const {
   float load = 0;
   for (const EquipSlot& slot : EquipSlots)
     load += slot.Equip.Weight;
   for (const ItemSlot& slot : ItemSlots) {
-    // An item the catalogue no longer knows weighs nothing.
-    if (const ItemBase* item = InventoryMgr::GetItem(slot.Id)) load += item->Weight;
+    if (const ItemBase* item = catalogue.FindItem(slot.Id)) load += item->Weight;
   }
   return load;
 }
@@ -44,9 +43,9 @@ int BackpackBase::GetItemNum(int id) const {
   return slot != nullptr ? slot->Num : 0;
 }
 
-int BackpackBase::GetItemNum(const std::string& name) const {
+int BackpackBase::GetItemNum(const std::string& name, const ItemCatalogue& catalogue) const {
   for (const ItemSlot& slot : ItemSlots) {
-    const ItemBase* item = InventoryMgr::GetItem(slot.Id);
+    const ItemBase* item = catalogue.FindItem(slot.Id);
     if (item != nullptr && item->Name == name) return slot.Num;
   }
   return 0;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/base/Log.h"
 #include "engine/base/Random.h"
 
 namespace tolvarin {
@@ -36,8 +37,7 @@ ObjectQuality EquipQualityDatabase::GetRandomQuality(ObjectQuality minQua, Objec
 }
 
 ObjectQuality EquipQualityDatabase::GetRandomQuality(const std::vector<ObjectQuality>& qualities) {
-  std::vector<std::pair<ObjectQuality, float>> entries;
-  float sum = 0;
+  Weights entries;
   for (ObjectQuality q : qualities) {
     const int value = static_cast<int>(q);
     if (value < 0 || value > 6) continue;
@@ -45,16 +45,38 @@ ObjectQuality EquipQualityDatabase::GetRandomQuality(const std::vector<ObjectQua
                                   [q](const auto& entry) { return entry.first == q; });
     if (seen) continue;
     entries.emplace_back(q, Weight(q));
-    sum += Weight(q);
   }
+  return PickWeighted(entries);
+}
+
+ObjectQuality EquipQualityDatabase::PickWeighted(const Weights& weights) {
+  float sum = 0;
+  for (const auto& entry : weights)
+    sum += entry.second;
   float r = engine::Random::Value() * sum;
-  for (const auto& [quality, weight] : entries) {
+  for (const auto& [quality, weight] : weights) {
     r -= weight;
     if (r <= 0) return quality;
   }
   // Rounding in the subtractions can leave a sliver above 0 after the last entry; that draw
   // belongs to the last entry, not to a quality outside the list.
-  return entries.empty() ? ObjectQuality::NORMAL : entries.back().first;
+  return weights.empty() ? ObjectQuality::NORMAL : weights.back().first;
+}
+
+ObjectQuality EquipQualityDatabase::RandomQuality() {
+  return RandomQuality({0.45f, 0.255f, 0.155f, 0.07f, 0.04f, 0.025f, 0.005f});
+}
+
+ObjectQuality EquipQualityDatabase::RandomQuality(const std::vector<float>& rates) {
+  for (int pass = 0; pass < MaxDraws; ++pass) {
+    for (int q = static_cast<int>(rates.size()) - 1; q >= 0; --q) {
+      if (engine::Random::Value() < rates[static_cast<size_t>(q)]) {
+        return static_cast<ObjectQuality>(q);
+      }
+    }
+  }
+  engine::Log::Debug("RandomQuality: no quality came up; NORMAL");
+  return ObjectQuality::NORMAL;
 }
 
 }  // namespace tolvarin

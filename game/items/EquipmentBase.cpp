@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/json/Reflect.h"
-#include "game/session/GameMgr.h"
+#include "game/items/ItemCatalogue.h"
 
 namespace tolvarin {
 
@@ -43,19 +43,27 @@ void EquipmentBase::SetUpgrade(int value) {
   m_upgrade = std::min(value, MaxUpgrade);
 }
 
-std::string EquipmentBase::GetSpecialStr() const {
-  if (Special == -1 || GameMgr::Instance == nullptr) return "";
-  return GetSpecialStr(GameMgr::InData().SpecialEffects);
-}
-
-std::string EquipmentBase::GetSpecialStr(const std::vector<SpecialEffectData>& table) const {
-  if (Special == -1) return "";
+const SpecialEffectData* EquipmentBase::FindSpecial(
+    const std::vector<SpecialEffectData>& table) const {
+  if (Special == -1) return nullptr;
   const SpecialEffectData* found = nullptr;
   for (const SpecialEffectData& effect : table) {
     if (effect.Id == Special) found = &effect;  // the last record with the id wins
   }
+  return found;
+}
+
+std::string EquipmentBase::GetSpecialStr(const ItemCatalogue& catalogue) const {
+  if (catalogue.SpecialEffects == nullptr) return "";
+  const SpecialEffectData* found = FindSpecial(*catalogue.SpecialEffects);
   if (found == nullptr) return "";
-  return found->ColorName() + ":" + GameMgr::ParseGameString(found->Description);
+  return found->ColorName() + ":" + catalogue.ExpandText(found->Description);
+}
+
+std::string EquipmentBase::GetSpecialStr(const std::vector<SpecialEffectData>& table) const {
+  const SpecialEffectData* found = FindSpecial(table);
+  if (found == nullptr) return "";
+  return found->ColorName() + ":" + found->Description;
 }
 
 EquipmentBase EquipmentBase::Clone() const {

@@ -10,6 +10,8 @@
 
 namespace tolvarin {
 
+class ItemCatalogue;
+
 enum class EquipType : int {
   Weapon = 0,
   Body = 1,
@@ -52,8 +54,10 @@ struct EquipmentBase : InventoryBase {
 
   std::string EquipTypeStr() const { return EquipTypeName(EquipType); }
   std::string WeaponTypeStr() const { return WeaponTypeName(WeaponType); }
-  // The special's coloured name and its expanded description; "" for none or an unknown id.
-  std::string GetSpecialStr() const;
+  // The special's coloured name and its description, expanded by the catalogue; "" for none or
+  // an id without a record (the last record with the id wins).
+  std::string GetSpecialStr(const ItemCatalogue& catalogue) const;
+  // The same from a table of specials, with the description as written: the caller expands it.
   std::string GetSpecialStr(const std::vector<SpecialEffectData>& table) const;
 
   // A deep copy through the record's JSON form.
@@ -62,6 +66,8 @@ struct EquipmentBase : InventoryBase {
   static void Describe(engine::RecordBuilder<EquipmentBase>& r);
 
  private:
+  const SpecialEffectData* FindSpecial(const std::vector<SpecialEffectData>& table) const;
+
   int m_upgrade = 0;
 };
 

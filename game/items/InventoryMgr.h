@@ -14,20 +14,21 @@ namespace tolvarin {
 struct BackpackBase;
 struct NpcData;
 
-// Looks up catalogue items and equipment templates, and counts, adds and removes what a
-// backpack holds. Stateless: every operation is static and works on the running game. Every
-// change raises EVENT_INVENTORY_ITEM (or _EQUIP) so open windows refresh.
-//
+// The static surface scripts and rules call for goods, on the running game's catalogue and
+// people. Each operation forwards to the piece that does the work:
+//   ItemCatalogue        catalogue lookups
+//   BackpackEdit         counts, checks, adding and removing items and equipment
+//   EquipWearing         who wears which piece
+//   EquipmentMaker       making and rolling pieces, quality multipliers
+//   EquipmentValue       scores and prices
+//   EquipQualityDatabase quality draws
+//   SupplyBox            supply boxes
+//   ItemNames            display names and colours
 // The backpack is the player's when npcId is empty (or -1 for equipment), else that of the
-// running person of that name (or id); a name, id or item that is not found is skipped with a
-// developer-log line.
-//
-// Equipment: every piece is its own record, cloned from a template in InData().Equips and
-// rolled by GenerateEquip (attributes, sockets, extra slots, score, price). All of the party's
-// pieces sit in the player's backpack; EquipNpcId names the wearer.
+// running person of that name (or id).
 class InventoryMgr {
  public:
-  static constexpr int MaxNum = 9999;  // per slot
+  static constexpr int MaxNum = ItemBase::MaxNum;  // per slot
 
   static const ItemBase* GetItem(int id);
   static const ItemBase* GetItem(const std::string& name);
@@ -68,13 +69,10 @@ class InventoryMgr {
                                                     const std::string& maker);
   static std::optional<EquipmentBase> GenerateEquip(const std::string& name, ObjectQuality quality,
                                                     const std::string& maker);
-  // Rolls eb in place: the next equipment id, attributes (template values act as multipliers
-  // up to 3), sockets and extra slots by quality, score and sell price. Returns eb.
+  // Rolls eb in place with the next equipment id. Returns eb.
   static EquipmentBase& GenerateEquip(EquipmentBase& eb);
-  // One rolled attribute amount by the piece's type, or by attribute id from a template value.
   static float EquipInNum(int id, const EquipmentBase& eb);
   static float EquipInNum(int id, const EquipmentBase& eb, float value);
-  // The multiplier every rolled number gets: uniform in [factor, factor + 0.06].
   static float QualityRoll(ObjectQuality quality);
   static float QualityFactor(ObjectQuality quality);
   static float ScoreWeight(int attributeId);
@@ -111,10 +109,6 @@ class InventoryMgr {
   // Supply boxes: type -1 is the starter kit; 0 to 2 give better pieces near the player's level.
   static void RandomEquip(int type);
   static void RandomWeapon(int type);
-
- private:
-  static BackpackBase* BackpackOf(const std::string& npcId);
-  static BackpackBase* BackpackOf(int npcId);
 };
 
 }  // namespace tolvarin

@@ -5,9 +5,8 @@
 #include "engine/base/Log.h"
 #include "engine/json/Reflect.h"
 #include "game/items/EquipmentBase.h"
-#include "game/items/InventoryMgr.h"
 #include "game/items/ItemBase.h"
-#include "game/world/WorldMgr.h"
+#include "game/items/ItemCatalogue.h"
 
 namespace tolvarin {
 
@@ -23,15 +22,15 @@ void TradeSlotData::Describe(engine::RecordBuilder<TradeSlotData>& r) {
   r.Field("MaxQuality", &TradeSlotData::MaxQuality);
 }
 
-int TradeData::GetPrice(const TradeSlotData& slot) const {
+int TradeData::GetPrice(const TradeSlotData& slot, const ItemCatalogue& catalogue) const {
   if (slot.Price != -1) {
     return static_cast<int>(std::floor(Multi * static_cast<float>(slot.Price)));
   }
   const InventoryBase* goods = nullptr;
   if (slot.Type == 0) {
-    goods = InventoryMgr::GetItem(slot.Name);
+    goods = catalogue.FindItem(slot.Name);
   } else {
-    goods = InventoryMgr::GetOriEquip(slot.Name);
+    goods = catalogue.FindEquip(slot.Name);
   }
   if (goods == nullptr) {
     engine::Log::Debug("GetPrice: no goods named " + slot.Name + " in shop " + Name);
@@ -40,8 +39,7 @@ int TradeData::GetPrice(const TradeSlotData& slot) const {
   return static_cast<int>(Multi * static_cast<float>(goods->BuyPrice));
 }
 
-void TradeData::Refresh() {
-  const TimeData& now = WorldMgr::Time();
+void TradeData::Refresh(const TimeData& now) {
   LastRefresh.Day = now.Day;
   LastRefresh.Hour = now.Hour;
   for (TradeSlotData& slot : Slots)

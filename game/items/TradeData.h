@@ -8,6 +8,8 @@
 
 namespace tolvarin {
 
+class ItemCatalogue;
+
 // One offer of a shop: an item or an equipment template with a limited stock.
 struct TradeSlotData {
   std::string Name;   // item or equipment template name
@@ -34,9 +36,9 @@ struct TradeData {
   std::vector<TradeSlotData> Slots;
 
   // The unit price of a slot; a slot whose goods the catalogue lacks costs 0.
-  int GetPrice(const TradeSlotData& slot) const;
-  // Restocks every slot and stamps the current game time.
-  void Refresh();
+  int GetPrice(const TradeSlotData& slot, const ItemCatalogue& catalogue) const;
+  // Restocks every slot and stamps `now`, the game time of the restock.
+  void Refresh(const TimeData& now);
 
   static void Describe(engine::RecordBuilder<TradeData>& r);
 };

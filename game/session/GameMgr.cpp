@@ -395,7 +395,7 @@ void GameMgr::StartNewGame() {
   rt.Trades.clear();
   for (const TradeData& trade : InData().Trades) {
     rt.Trades.push_back(engine::json::DeepCopy(trade));
-    rt.Trades.back().Refresh();
+    rt.Trades.back().Refresh(rt.Time);
   }
   CompanionMgr::AddCompanion("", true, true);
   Player().SkillPoint = 500;

@@ -66,6 +66,10 @@ void GameSession::Detach(GameMgr& game) {
   items_.ItemIdDict = nullptr;
 }
 
+std::string GameSession::Catalogue::ExpandText(const std::string& text) const {
+  return GameMgr::ParseGameString(text);
+}
+
 void GameSession::World::RefreshOnNewDay(bool save) {
   GameData& rt = session_.runtimeData_;
   rt.ChuanWenCount = 10;

@@ -49,13 +49,19 @@ class GameSession : public engine::Node, public InstalledPort<GameSession> {
     GameSession& session_;
   };
 
+  // Content texts expanded through the running game.
+  class Catalogue : public ItemCatalogue {
+   public:
+    std::string ExpandText(const std::string& text) const override;
+  };
+
   void Point();
 
   SystemData systemData_;
   GameData runtimeData_;
   InternalData internalData_;
   PeopleState people_;
-  ItemCatalogue items_;
+  Catalogue items_;
   SkillCatalogue skills_;
   World world_;
   GameMgr* game_ = nullptr;

@@ -18,6 +18,7 @@
 #include "game/session/GameMgr.h"
 #include "game/session/ScriptBindings.h"
 #include "game/ui/GameScenes.h"
+#include "tests/game/items/ItemBuilders.h"
 #include "tests/support/BareSession.h"
 
 namespace tolvarin {
@@ -25,22 +26,8 @@ namespace {
 
 using Q = ObjectQuality;
 
-EquipmentBase Piece(int id, const std::string& name, EquipType type, int level = 0) {
-  EquipmentBase e;
-  e.Id = id;
-  e.Name = name;
-  e.EquipType = type;
-  e.Level = level;
-  return e;
-}
-
-CompanionData Member(int id, const std::string& name, int level) {
-  CompanionData c;
-  c.Npc.Id = id;
-  c.Npc.Name = name;
-  c.Npc.SetLevel(level);
-  return c;
-}
+using test::Member;
+using test::Piece;
 
 // The party: the player 林青 (id 0, level 10) and 阿青 (id 5, level 3). Records every
 // equipment event, with whether it carried a slot and which piece.

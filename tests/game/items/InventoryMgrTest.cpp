@@ -15,24 +15,18 @@
 #include "game/items/EventInventoryDto.h"
 #include "game/items/ItemBase.h"
 #include "game/session/GameMgr.h"
+#include "tests/game/items/ItemBuilders.h"
 #include "tests/support/BareSession.h"
 
 namespace tolvarin {
 namespace {
 
-// A game manager that skips loading: it only makes the records reachable.
-ItemBase MakeItem(int id, const std::string& name) {
-  ItemBase item;
-  item.Id = id;
-  item.Name = name;
-  return item;
-}
-
 class InventoryMgrTest : public ::testing::Test {
  protected:
   void SetUp() override {
     MessageHelper::Reset();
-    GameMgr::InData().Items = {MakeItem(1, "木头"), MakeItem(2, "美好的祝福"), MakeItem(3, "铁矿")};
+    GameMgr::InData().Items = {test::Item(1, "木头"), test::Item(2, "美好的祝福"),
+                               test::Item(3, "铁矿")};
     CompanionData player;
     player.Npc.Name = "林青";
     GameMgr::RtData().Companion.push_back(player);

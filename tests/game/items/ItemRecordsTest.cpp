@@ -8,6 +8,7 @@
 #include "game/items/BackpackBase.h"
 #include "game/items/EquipmentBase.h"
 #include "game/items/ItemBase.h"
+#include "game/items/ItemCatalogue.h"
 #include "game/items/SpecialEffectData.h"
 #include "game/session/GameMgr.h"
 #include "tests/support/BareSession.h"
@@ -15,7 +16,6 @@
 namespace tolvarin {
 namespace {
 
-// A game manager that skips loading: it only makes the records reachable.
 EquipmentBase FullEquipment() {
   EquipmentBase e;
   e.Id = 1001;
@@ -296,7 +296,8 @@ class BackpackTest : public ::testing::Test {
 
 TEST_F(BackpackTest, LoadCountsEachStackOnce) {
   bag.EquipSlots.resize(1);
-  EXPECT_FLOAT_EQ(bag.GetCurrentLoad(), 2.5f);  // the unknown item 77 weighs nothing
+  // The unknown item 77 weighs nothing.
+  EXPECT_FLOAT_EQ(bag.GetCurrentLoad(ItemCatalogue::Current()), 2.5f);
 }
 
 TEST_F(BackpackTest, LookupsGiveTheFirstMatch) {
@@ -308,9 +309,9 @@ TEST_F(BackpackTest, LookupsGiveTheFirstMatch) {
   EXPECT_EQ(bag.GetItemSlot(4), nullptr);
   EXPECT_EQ(bag.GetItemNum(3), 999);
   EXPECT_EQ(bag.GetItemNum(4), 0);
-  EXPECT_EQ(bag.GetItemNum("草药"), 999);
-  EXPECT_EQ(bag.GetItemNum("木头"), 0);
-  EXPECT_EQ(bag.GetItemNum("没有"), 0);
+  EXPECT_EQ(bag.GetItemNum("草药", ItemCatalogue::Current()), 999);
+  EXPECT_EQ(bag.GetItemNum("木头", ItemCatalogue::Current()), 0);
+  EXPECT_EQ(bag.GetItemNum("没有", ItemCatalogue::Current()), 0);
 }
 
 TEST_F(BackpackTest, RoundTripKeepsSlotsInOrder) {

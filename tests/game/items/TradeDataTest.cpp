@@ -7,6 +7,7 @@
 #include "engine/json/Reflect.h"
 #include "game/items/EquipmentBase.h"
 #include "game/items/ItemBase.h"
+#include "game/items/ItemCatalogue.h"
 #include "game/session/GameMgr.h"
 #include "game/world/WorldMgr.h"
 #include "tests/support/BareSession.h"
@@ -14,7 +15,6 @@
 namespace tolvarin {
 namespace {
 
-// A game manager that skips loading: it only makes the records reachable.
 TradeSlotData Slot(const std::string& name, int type, int price, int num, int maxNum) {
   TradeSlotData s;
   s.Name = name;
@@ -67,7 +67,7 @@ TEST_F(TradeDataTest, UnitPrice) {
     SCOPED_TRACE(c.slot.Name + " " + std::to_string(c.slot.Price));
     TradeData shop;
     shop.Multi = c.multi;
-    EXPECT_EQ(shop.GetPrice(c.slot), c.price);
+    EXPECT_EQ(shop.GetPrice(c.slot, ItemCatalogue::Current()), c.price);
   }
 }
 
@@ -75,7 +75,7 @@ TEST_F(TradeDataTest, RefreshRestocksAndStampsTheGameClock) {
   GameMgr::RtData().Time.Set(5, 10);
   TradeData shop;
   shop.Slots = {Slot("包子", 0, -1, 0, 20), Slot("铁剑", 1, -1, 3, 3), Slot("包子", 0, 5, 9, 2)};
-  shop.Refresh();
+  shop.Refresh(WorldMgr::Time());
   EXPECT_EQ(shop.LastRefresh.Day, 5);
   EXPECT_EQ(shop.LastRefresh.Hour, 10);
   EXPECT_EQ(shop.Slots[0].Num, 20);
