@@ -13,6 +13,7 @@
 #include "engine/io/Resources.h"
 #include "engine/json/Reflect.h"
 #include "game/activities/XuanShangData.h"
+#include "game/activities/XuanShangProgress.h"
 #include "game/base/EventManager.h"
 #include "game/base/GamePresenter.h"
 #include "game/base/MessageHelper.h"
@@ -447,9 +448,7 @@ void GameMgr::OnUpdate(float dt) {
 
 void GameMgr::Tick() {
   ++tickCount;
-  for (XuanShangData& bounty : RtData().XuanShangs) {
-    if (bounty.Name == "游历世界") bounty.UpdateResult(0, 1);
-  }
+  XuanShangProgress::Tick(RtData().XuanShangs);
 }
 
 // ---- saves ---------------------------------------------------------------------------------

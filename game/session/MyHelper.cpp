@@ -6,7 +6,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/NumberText.h"
 #include "engine/base/Random.h"
-#include "game/activities/XuanShangData.h"
+#include "game/activities/XuanShangProgress.h"
 #include "game/base/EventManager.h"
 #include "game/base/MessageHelper.h"
 #include "game/characters/NpcData.h"
@@ -36,14 +36,8 @@ void MyHelper::AddExp(float num, NpcData& n, bool show) {
     }
   }
 
-  if (gain > 0) {
-    const int progress = static_cast<int>(gain);  // truncated toward zero
-    for (XuanShangData& bounty : rt.XuanShangs) {
-      if (bounty.Name == "习武之人" && !bounty.Data.empty() && bounty.Data[0].Key == n.Name) {
-        bounty.UpdateResult(0, progress);
-      }
-    }
-  }
+  // Truncated toward zero.
+  if (gain > 0) XuanShangProgress::ExpGained(rt.XuanShangs, n.Name, static_cast<int>(gain));
 
   if (show) {
     const std::string amount = std::to_string(static_cast<long long>(std::lround(gain)));
