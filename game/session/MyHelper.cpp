@@ -9,6 +9,7 @@
 #include "game/activities/XuanShangProgress.h"
 #include "game/base/EventManager.h"
 #include "game/base/MessageHelper.h"
+#include "game/characters/CompanionMgr.h"
 #include "game/characters/NpcData.h"
 #include "game/characters/NpcMgr.h"
 #include "game/session/GameMgr.h"
@@ -24,7 +25,7 @@ void MyHelper::AddExp(float num, NpcData& n, bool show) {
   const float factor = std::clamp(static_cast<float>(n.Genius + 40) / 90.0f, 0.3f, 1.6f);
   const float gain = num * factor;
   n.Exp += gain;
-  NpcData::Upgrade(n);
+  n.Upgrade(CompanionMgr::GetGrowth(n));
 
   GameData& rt = GameMgr::RtData();
   if (!rt.Companion.empty() && &n == &GameMgr::Player()) {
