@@ -1,4 +1,4 @@
-#include "game/session/MyHelper.h"
+#include "game/characters/MyHelper.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,13 +6,14 @@
 #include "engine/base/Log.h"
 #include "engine/base/NumberText.h"
 #include "engine/base/Random.h"
-#include "game/activities/XuanShangProgress.h"
 #include "game/base/EventManager.h"
 #include "game/base/MessageHelper.h"
+#include "game/base/Pairs.h"
+#include "game/characters/CompanionData.h"
 #include "game/characters/CompanionMgr.h"
 #include "game/characters/NpcData.h"
 #include "game/characters/NpcMgr.h"
-#include "game/session/GameMgr.h"
+#include "game/characters/PeopleState.h"
 
 namespace tolvarin {
 
@@ -27,18 +28,18 @@ void MyHelper::AddExp(float num, NpcData& n, bool show) {
   n.Exp += gain;
   n.Upgrade(CompanionMgr::GetGrowth(n));
 
-  GameData& rt = GameMgr::RtData();
-  if (!rt.Companion.empty() && &n == &GameMgr::Player()) {
+  PeopleState& people = PeopleState::Current();
+  if (!people.Party->empty() && &n == &people.Player()) {
+    std::vector<IntToInt>& rewards = *people.LevelReward;
     const int tiers = std::clamp(n.GetLevel() / 5, 0, 12);
     for (int i = 0; i < tiers; ++i) {
-      const bool have = std::any_of(rt.LevelReward.begin(), rt.LevelReward.end(),
+      const bool have = std::any_of(rewards.begin(), rewards.end(),
                                     [i](const IntToInt& e) { return e.Key == i; });
-      if (!have) rt.LevelReward.push_back(IntToInt{i, 1});
+      if (!have) rewards.push_back(IntToInt{i, 1});
     }
   }
 
-  // Truncated toward zero.
-  if (gain > 0) XuanShangProgress::ExpGained(rt.XuanShangs, n.Name, static_cast<int>(gain));
+  if (gain > 0) people.ExpGained(n, static_cast<int>(gain));  // truncated toward zero
 
   if (show) {
     const std::string amount = std::to_string(static_cast<long long>(std::lround(gain)));
@@ -47,7 +48,7 @@ void MyHelper::AddExp(float num, NpcData& n, bool show) {
 }
 
 void MyHelper::AddMoney(float num, bool show) {
-  NpcData& player = GameMgr::Player();
+  NpcData& player = PeopleState::Current().Player();
   player.SetMoney(player.GetMoney() + num);  // the setter keeps it at 0 or above
   EventManager::DispachEvent(EventCode::EVENT_MONEY);
   if (show) {
@@ -58,19 +59,19 @@ void MyHelper::AddMoney(float num, bool show) {
 
 void MyHelper::AddFame(int num, bool show) {
   if (num == 0) return;
-  GameMgr::Player().Fame += num;
+  PeopleState::Current().Player().Fame += num;
   if (show) MessageHelper::ShowInfo((num > 0 ? "声望+" : "声望") + std::to_string(num));
 }
 
 void MyHelper::AddGood(int num, bool show) {
   if (num == 0) return;
-  GameMgr::Player().Good += num;
+  PeopleState::Current().Player().Good += num;
   if (show) MessageHelper::ShowInfo(num > 0 ? "你变得更正义凌然了……" : "你变得更邪气逼人了……");
 }
 
 void MyHelper::AddTp(int num, bool show) {
   if (num == 0) return;
-  NpcData& player = GameMgr::Player();
+  NpcData& player = PeopleState::Current().Player();
   player.SetTp(std::min(player.MaxTp, player.GetTp() + static_cast<float>(num)));
   EventManager::DispachEvent(EventCode::EVENT_TP);
   if (show) MessageHelper::ShowInfo((num > 0 ? "体力+" : "体力") + std::to_string(num));
@@ -91,19 +92,19 @@ void MyHelper::AddFeeling(const std::string& name, int num, bool show) {
 }
 
 bool MyHelper::CheckMoney(float num, bool show) {
-  const bool ok = num <= GameMgr::Player().GetMoney();
+  const bool ok = num <= PeopleState::Current().Player().GetMoney();
   if (!ok && show) MessageHelper::ShowInfo("金钱不足！");
   return ok;
 }
 
 bool MyHelper::CheckFame(float num, bool show) {
-  const bool ok = num <= static_cast<float>(GameMgr::Player().Fame);
+  const bool ok = num <= static_cast<float>(PeopleState::Current().Player().Fame);
   if (!ok && show) MessageHelper::ShowInfo("声望不足！");
   return ok;
 }
 
 bool MyHelper::CheckTp(float num, bool show) {
-  const bool ok = num <= GameMgr::Player().GetTp();
+  const bool ok = num <= PeopleState::Current().Player().GetTp();
   if (!ok && show) MessageHelper::ShowInfo("体力不足！");
   return ok;
 }

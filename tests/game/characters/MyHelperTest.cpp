@@ -1,4 +1,4 @@
-#include "game/session/MyHelper.h"
+#include "game/characters/MyHelper.h"
 
 #include <gtest/gtest.h>
 
