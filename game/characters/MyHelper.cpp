@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/base/Log.h"
 #include "engine/base/NumberText.h"
@@ -39,7 +40,12 @@ void MyHelper::AddExp(float num, NpcData& n, bool show) {
     }
   }
 
-  if (gain > 0) people.ExpGained(n, static_cast<int>(gain));  // truncated toward zero
+  if (gain > 0) {
+    // Truncated toward zero; a gain past the int range counts as the most an int holds.
+    constexpr float kIntLimit = 2147483648.0f;
+    people.ExpGained(n,
+                     gain >= kIntLimit ? std::numeric_limits<int>::max() : static_cast<int>(gain));
+  }
 
   if (show) {
     const std::string amount = std::to_string(static_cast<long long>(std::lround(gain)));
