@@ -3,8 +3,6 @@
 #include <algorithm>
 
 #include "engine/json/Reflect.h"
-#include "game/base/MessageHelper.h"
-#include "game/world/WorldMgr.h"
 
 namespace tolvarin {
 
@@ -22,34 +20,32 @@ std::string XuanShangData::GetTypeStr() const {
   return "其他";
 }
 
-void XuanShangData::UpdateResult(int index, int value) {
-  if (State != MissionState::ACCEPTED) return;
+bool XuanShangData::UpdateResult(int index, int value, TimeData now) {
+  if (State != MissionState::ACCEPTED) return false;
   if (index >= 0 && index < static_cast<int>(Result.size())) {
     int& left = Result[static_cast<size_t>(index)].Value;
     left = std::max(0, left - value);
   }
-  CheckState();
+  return CheckState(now);
 }
 
-void XuanShangData::UpdateResult(const std::string& name, int value) {
-  if (State != MissionState::ACCEPTED) return;
+bool XuanShangData::UpdateResult(const std::string& name, int value, TimeData now) {
+  if (State != MissionState::ACCEPTED) return false;
   auto it = std::find_if(Result.begin(), Result.end(),
                          [&](const StringToInt& entry) { return entry.Key == name; });
   if (it != Result.end()) it->Value = std::max(0, it->Value - value);
-  CheckState();
+  return CheckState(now);
 }
 
-bool XuanShangData::CheckState() {
+bool XuanShangData::CheckState(TimeData now) {
   if (State == MissionState::COMPLETED) return false;
   // The deadline hour itself still counts; only a later time is overdue.
-  if (WorldMgr::Time() > EndTime) return false;
+  if (now > EndTime) return false;
   for (size_t i = 0; i < Data.size(); ++i) {
     if (Data[i].Value <= 0) continue;
     if (i >= Result.size() || Result[i].Value != 0) return false;
   }
   State = MissionState::COMPLETED;
-  MessageHelper::ShowInfo("完成委托:" + Name);
-  // Paying out belongs here (Reward.GetReward(true)) once the reward record can hand itself out.
   return true;
 }
 

@@ -36,14 +36,15 @@ struct XuanShangData : ObjectBase {
   // "战斗", "委托", "历练", "特殊"; "其他" for any other value.
   std::string GetTypeStr() const;
 
-  // Progress while accepted: the entry shrinks by value (not below 0), then CheckState().
-  // An index outside Result changes nothing.
-  void UpdateResult(int index, int value);
-  // The first entry with that key; CheckState() runs even when none matches.
-  void UpdateResult(const std::string& name, int value);
-  // Completes the bounty when every target above 0 has nothing left before the deadline.
-  // Whether it completed now.
-  bool CheckState();
+  // Progress while accepted: the entry shrinks by value (not below 0), then CheckState(now).
+  // An index outside Result changes nothing. Whether the bounty completed now; telling the
+  // player is the caller's (XuanShangProgress does both against the world clock).
+  bool UpdateResult(int index, int value, TimeData now);
+  // The first entry with that key; CheckState(now) runs even when none matches.
+  bool UpdateResult(const std::string& name, int value, TimeData now);
+  // Completes the bounty when every target above 0 has nothing left at `now`, the deadline hour
+  // included. Whether it completed now (a completed bounty never completes again).
+  bool CheckState(TimeData now);
 
   static void Describe(engine::RecordBuilder<XuanShangData>& r);
 };

@@ -6,14 +6,18 @@
 #include "engine/json/Reflect.h"
 #include "game/base/MessageHelper.h"
 #include "game/characters/CompanionData.h"
-#include "game/session/GameMgr.h"
+#include "game/characters/PeopleState.h"
 
 namespace tolvarin {
 
 namespace {
 
+std::vector<CompanionData>& Party() {
+  return *PeopleState::Current().Party;
+}
+
 int CountEquiped() {
-  const auto& party = GameMgr::RtData().Companion;
+  const auto& party = Party();
   return static_cast<int>(std::count_if(party.begin(), party.end(),
                                         [](const CompanionData& c) { return c.IsEquiped; }));
 }
@@ -30,7 +34,7 @@ void SetEquiped(CompanionData& companion, bool isEquip) {
 }  // namespace
 
 const CompanionData* CompanionMgr::GetOriginData(const std::string& name, bool isPlayer) {
-  const auto& templates = GameMgr::InData().Companions;
+  const auto& templates = *PeopleState::Current().CompanionTemplates;
   if (isPlayer) return templates.empty() ? nullptr : &templates.front();
   for (const CompanionData& c : templates) {
     if (c.Npc.Name == name) return &c;
@@ -38,15 +42,26 @@ const CompanionData* CompanionMgr::GetOriginData(const std::string& name, bool i
   return nullptr;
 }
 
+const std::vector<GrowData>* CompanionMgr::GetGrowth(const NpcData& npc) {
+  const PeopleState* people = PeopleState::TryCurrent();
+  if (people == nullptr || people->Party == nullptr || people->CompanionTemplates == nullptr) {
+    return nullptr;
+  }
+  const auto& party = *people->Party;
+  const bool isPlayer = !party.empty() && &party.front().Npc == &npc;
+  const CompanionData* origin = GetOriginData(npc.Name, isPlayer);
+  return origin != nullptr ? &origin->Grow : nullptr;
+}
+
 CompanionData* CompanionMgr::GetCompanion(int id) {
-  for (CompanionData& c : GameMgr::RtData().Companion) {
+  for (CompanionData& c : Party()) {
     if (c.Npc.Id == id) return &c;
   }
   return nullptr;
 }
 
 CompanionData* CompanionMgr::GetCompanion(const std::string& name) {
-  for (CompanionData& c : GameMgr::RtData().Companion) {
+  for (CompanionData& c : Party()) {
     if (c.Npc.Name == name) return &c;
   }
   return nullptr;
@@ -54,14 +69,14 @@ CompanionData* CompanionMgr::GetCompanion(const std::string& name) {
 
 std::vector<CompanionData*> CompanionMgr::GetEquipedCompanion() {
   std::vector<CompanionData*> result;
-  for (CompanionData& c : GameMgr::RtData().Companion) {
+  for (CompanionData& c : Party()) {
     if (c.IsEquiped) result.push_back(&c);
   }
   return result;
 }
 
 void CompanionMgr::CompanionEquip(const std::string& name, bool isEquip, bool isPlayer) {
-  auto& party = GameMgr::RtData().Companion;
+  auto& party = Party();
   CompanionData* target =
       isPlayer ? (party.empty() ? nullptr : &party.front()) : GetCompanion(name);
   if (target == nullptr) {
@@ -81,7 +96,7 @@ CompanionData* CompanionMgr::AddCompanion(const std::string& name, bool equip, b
     engine::Log::Debug("AddCompanion: no companion template named " + name);
     return nullptr;
   }
-  auto& party = GameMgr::RtData().Companion;
+  auto& party = Party();
   party.push_back(engine::json::DeepCopy(*tpl));
   CompanionData& added = party.back();
   // The template's own flag does not count: only the rule decides, so the party stays at five.

@@ -7,8 +7,6 @@
 
 #include "engine/json/Reflect.h"
 #include "game/characters/CompanionData.h"
-#include "game/characters/CompanionMgr.h"
-#include "game/session/GameMgr.h"
 #include "game/skills/GongFaData.h"
 #include "game/skills/SkillManager.h"
 
@@ -66,15 +64,6 @@ void AddGrowth(NpcData& npc, const std::string& key, float value) {
   }
 }
 
-// The growth table of this person's companion template; none without a running game.
-const std::vector<GrowData>* GrowthOf(const NpcData& npc) {
-  if (GameMgr::Instance == nullptr) return nullptr;
-  const auto& party = GameMgr::RtData().Companion;
-  const bool isPlayer = !party.empty() && &party.front().Npc == &npc;
-  const CompanionData* origin = CompanionMgr::GetOriginData(npc.Name, isPlayer);
-  return origin != nullptr ? &origin->Grow : nullptr;
-}
-
 }  // namespace
 
 std::string SexTypeName(SexType sex) {
@@ -120,8 +109,7 @@ int NpcData::NeedExp(int level) const {
   return Truncate(std::nearbyint(x) + 500);
 }
 
-void NpcData::Upgrade() {
-  const std::vector<GrowData>* growth = GrowthOf(*this);
+void NpcData::Upgrade(const std::vector<GrowData>* growth) {
   while (Exp >= static_cast<float>(NeedExp(m_level))) {
     const float before = Exp;
     Exp -= static_cast<float>(NeedExp(m_level));

@@ -12,6 +12,8 @@
 
 namespace tolvarin {
 
+struct GrowData;
+
 enum class SexType : int {
   Male = 0,
   Female = 1,
@@ -106,10 +108,9 @@ struct NpcData : ObjectBase {
   // Experience needed to leave `level`.
   virtual int NeedExp(int level) const;
 
-  // Turns stored experience into levels with their gains (growth from the companion template
-  // when a game manager is running).
-  void Upgrade();
-  static void Upgrade(NpcData& npc) { npc.Upgrade(); }
+  // Turns stored experience into levels with their gains, the entries of `growth` included
+  // (the person's companion template's, CompanionMgr::GetGrowth; none when null).
+  void Upgrade(const std::vector<GrowData>* growth = nullptr);
   float GetBattleNum() const;
   // Life, inner force and stamina filled to their maxima.
   void RefreshNumOnInit();

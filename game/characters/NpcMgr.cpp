@@ -8,10 +8,8 @@
 #include "engine/json/Reflect.h"
 #include "game/base/MessageHelper.h"
 #include "game/characters/NpcData.h"
+#include "game/characters/PeopleState.h"
 #include "game/characters/TitleData.h"
-#include "game/session/GameMgr.h"
-#include "game/world/SceneData.h"
-#include "game/world/WorldMgr.h"
 
 namespace tolvarin {
 
@@ -41,28 +39,28 @@ QualitySteps StepsFor(ObjectQuality quality) {
 }  // namespace
 
 const NpcData* NpcMgr::GetNpc(int id) {
-  for (const NpcData& npc : GameMgr::InData().Npcs) {
+  for (const NpcData& npc : *PeopleState::Current().NpcTemplates) {
     if (npc.Id == id) return &npc;
   }
   return nullptr;
 }
 
 const NpcData* NpcMgr::GetNpc(const std::string& name) {
-  for (const NpcData& npc : GameMgr::InData().Npcs) {
+  for (const NpcData& npc : *PeopleState::Current().NpcTemplates) {
     if (npc.Name == name) return &npc;
   }
   return nullptr;
 }
 
 NpcData* NpcMgr::GetRtNpc(const std::string& name) {
-  for (NpcData& npc : GameMgr::RtData().Npcs) {
+  for (NpcData& npc : *PeopleState::Current().Npcs) {
     if (npc.Name == name) return &npc;
   }
   return nullptr;
 }
 
 NpcData* NpcMgr::GetRtNpc(int id) {
-  for (NpcData& npc : GameMgr::RtData().Npcs) {
+  for (NpcData& npc : *PeopleState::Current().Npcs) {
     if (npc.Id == id) return &npc;
   }
   return nullptr;
@@ -140,11 +138,11 @@ NpcData& NpcMgr::NewNpc(NpcData& record, float factor) {
 
 std::vector<NpcData> NpcMgr::GetEnemy(bool nearLevel) {
   std::vector<NpcData> enemies;
-  for (const NpcData& npc : GameMgr::RtData().Npcs) {
+  for (const NpcData& npc : *PeopleState::Current().Npcs) {
     if (npc.IsEnemy) enemies.push_back(npc);
   }
   if (nearLevel) {
-    const int player = GameMgr::Player().GetLevel();
+    const int player = PeopleState::Current().Player().GetLevel();
     std::vector<NpcData> near;
     for (const NpcData& e : enemies) {
       const int level = e.GetLevel();
@@ -161,35 +159,15 @@ std::vector<NpcData> NpcMgr::GetEnemy(bool nearLevel) {
   return enemies;
 }
 
-std::vector<NpcData*> NpcMgr::GetAllSceneNpc(const std::vector<std::string>& notContains) {
-  std::vector<NpcData*> result;
-  for (const SceneData& scene : GameMgr::RtData().Scenes) {
-    for (const SceneGridData& entry : scene.Contents) {
-      if (entry.Type != SceneGridType::Npc) continue;
-      if (std::find(notContains.begin(), notContains.end(), entry.Name) != notContains.end()) {
-        continue;
-      }
-      const SceneGridData* parent = WorldMgr::GetRtSceneParent(entry);
-      if (parent == nullptr || !parent->Show) continue;
-      if (NpcData* npc = GetRtNpc(entry.Name)) {
-        result.push_back(npc);
-      } else {
-        engine::Log::Debug("GetAllSceneNpc: no running person named " + entry.Name);
-      }
-    }
-  }
-  return result;
-}
-
 const TitleData* NpcMgr::GetTitle(int id) {
-  for (const TitleData& title : GameMgr::InData().Titles) {
+  for (const TitleData& title : *PeopleState::Current().TitleTemplates) {
     if (title.Id == id) return &title;
   }
   return nullptr;
 }
 
 const TitleData* NpcMgr::GetTitle(const std::string& name) {
-  for (const TitleData& title : GameMgr::InData().Titles) {
+  for (const TitleData& title : *PeopleState::Current().TitleTemplates) {
     if (title.Name == name) return &title;
   }
   return nullptr;
@@ -201,7 +179,7 @@ void NpcMgr::AddTitle(const std::string& name, NpcData& person) {
     engine::Log::Debug("AddTitle: no title named " + name);
     return;
   }
-  auto& earned = GameMgr::RtData().Titles;
+  auto& earned = *PeopleState::Current().Titles;
   if (std::find(earned.begin(), earned.end(), title->Id) == earned.end()) {
     earned.push_back(title->Id);
   }

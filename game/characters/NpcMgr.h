@@ -15,7 +15,7 @@ struct NpcData;
 struct TitleData;
 enum class SexType : int;
 
-// The people of the world: templates (InData().Npcs) and the running people (RtData().Npcs),
+// The people of the world: templates and the running people (PeopleState::NpcTemplates, Npcs),
 // and the generation of numbers for people whose data gives only a level and a quality. The
 // manager keeps no state, so every operation is static. Lookups return a pointer into the
 // table it searched, or null; the pointer is good until that table changes.
@@ -41,10 +41,6 @@ class NpcMgr : public Singleton<NpcMgr> {
 
   // Enemies for bounties: those within 6 levels of the player, else the five lowest.
   static std::vector<NpcData> GetEnemy(bool nearLevel);
-
-  // People listed in the scenes whose own scene entry is shown, once per listing; names in
-  // notContains are left out.
-  static std::vector<NpcData*> GetAllSceneNpc(const std::vector<std::string>& notContains = {});
 
   static const TitleData* GetTitle(int id);
   static const TitleData* GetTitle(const std::string& name);

@@ -9,8 +9,8 @@
 #include "game/characters/NpcData.h"
 #include "game/characters/NpcMgr.h"
 #include "game/characters/NpcProperty.h"
+#include "game/characters/PeopleState.h"
 #include "game/characters/TitleData.h"
-#include "game/session/GameMgr.h"
 #include "game/skills/GongFaData.h"
 #include "game/skills/SkillManager.h"
 
@@ -57,7 +57,7 @@ float AtLevel(const std::vector<float>& values, int level) {
 }
 
 bool IsPartyRecord(const NpcData& record) {
-  const auto& companions = GameMgr::Companions();
+  const auto& companions = *PeopleState::Current().Party;
   return std::any_of(companions.begin(), companions.end(),
                      [&](const CompanionData& entry) { return &entry.Npc == &record; });
 }
@@ -95,7 +95,7 @@ void ApplySpecial(NpcData& total, int special) {
 
 std::vector<EquipmentBase> NpcMgr::GetNpcEquipments(const NpcData& record, bool check) {
   if (check && !IsPartyRecord(record)) return {};
-  return WornFrom(GameMgr::Player().Backpack, record.Id);
+  return WornFrom(PeopleState::Current().Player().Backpack, record.Id);
 }
 
 NpcData NpcMgr::GetNpcTotal(const NpcData& record, bool isFullHealth) {

@@ -1,6 +1,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/script/LuaBind.h"
 #include "engine/script/LuaState.h"
@@ -9,6 +10,7 @@
 #include "game/characters/NpcMgr.h"
 #include "game/session/GameMgr.h"
 #include "game/session/ScriptBindings.h"
+#include "game/world/ScenePeople.h"
 
 namespace tolvarin {
 namespace {
@@ -25,6 +27,13 @@ std::optional<engine::LuaRef> CompanionRef(const CompanionData* companion) {
   return engine::LuaRef{"RtData", {"Companion", index}};
 }
 
+std::vector<engine::LuaRef> RuntimeNpcRefs(const std::vector<NpcData*>& people) {
+  std::vector<engine::LuaRef> refs;
+  for (const NpcData* npc : people)
+    refs.push_back(*RuntimeNpcRef(npc));
+  return refs;
+}
+
 }  // namespace
 
 void RegisterCharacterBindings(engine::LuaState& lua) {
@@ -32,6 +41,12 @@ void RegisterCharacterBindings(engine::LuaState& lua) {
       .Function("GetRtNpc",
                 [](const std::string& name) { return RuntimeNpcRef(NpcMgr::GetRtNpc(name)); })
       .Function("GetRtNpc", [](int id) { return RuntimeNpcRef(NpcMgr::GetRtNpc(id)); })
+      // The scene people live with the scenes; scripts keep finding them here.
+      .Function("GetAllSceneNpc", [] { return RuntimeNpcRefs(ScenePeople::GetAllSceneNpc()); })
+      .Function("GetAllSceneNpc",
+                [](const std::vector<std::string>& notContains) {
+                  return RuntimeNpcRefs(ScenePeople::GetAllSceneNpc(notContains));
+                })
       .Function("GetFeelingName", [](float feeling) { return NpcMgr::GetFeelingName(feeling); })
       .Function("GetNpcTotal",
                 [](const NpcData& npc, bool full) { return NpcMgr::GetNpcTotal(npc, full); });

@@ -5,9 +5,9 @@
 #include "engine/script/LuaBind.h"
 #include "engine/script/LuaState.h"
 #include "game/base/MessageHelper.h"
+#include "game/characters/MyHelper.h"
 #include "game/characters/NpcData.h"
 #include "game/session/GameMgr.h"
-#include "game/session/MyHelper.h"
 #include "game/session/ScriptBindings.h"
 
 namespace tolvarin {

@@ -13,11 +13,13 @@
 #include "engine/io/Resources.h"
 #include "engine/json/Reflect.h"
 #include "game/activities/XuanShangData.h"
+#include "game/activities/XuanShangProgress.h"
 #include "game/base/EventManager.h"
 #include "game/base/GamePresenter.h"
 #include "game/base/MessageHelper.h"
 #include "game/characters/CompanionData.h"
 #include "game/characters/CompanionMgr.h"
+#include "game/characters/MyHelper.h"
 #include "game/characters/NpcData.h"
 #include "game/characters/NpcMgr.h"
 #include "game/items/EquipmentBase.h"
@@ -26,7 +28,6 @@
 #include "game/session/ContentPreflight.h"
 #include "game/session/GameSession.h"
 #include "game/session/MainScene.h"
-#include "game/session/MyHelper.h"
 #include "game/session/SaveGuard.h"
 #include "game/world/MissionSave.h"
 #include "game/world/SceneData.h"
@@ -447,9 +448,7 @@ void GameMgr::OnUpdate(float dt) {
 
 void GameMgr::Tick() {
   ++tickCount;
-  for (XuanShangData& bounty : RtData().XuanShangs) {
-    if (bounty.Name == "游历世界") bounty.UpdateResult(0, 1);
-  }
+  XuanShangProgress::Tick(RtData().XuanShangs);
 }
 
 // ---- saves ---------------------------------------------------------------------------------

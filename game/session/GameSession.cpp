@@ -1,12 +1,14 @@
 #include "game/session/GameSession.h"
 
 #include "engine/base/Log.h"
+#include "game/activities/XuanShangProgress.h"
+#include "game/characters/MyHelper.h"
+#include "game/characters/NpcData.h"
 #include "game/session/GameMgr.h"
-#include "game/session/MyHelper.h"
 
 namespace tolvarin {
 
-GameSession::GameSession() : engine::Node("GameSession"), world_(*this) {
+GameSession::GameSession() : engine::Node("GameSession"), people_(*this), world_(*this) {
   Point();
   InstalledPort<GameSession>::Install(*this);
   PeopleState::Install(people_);
@@ -31,6 +33,7 @@ void GameSession::Point() {
   people_.Titles = &runtimeData_.Titles;
   people_.CompanionInvite = &runtimeData_.CompanionInvite;
   people_.NpcId = &runtimeData_.NpcId;
+  people_.LevelReward = &runtimeData_.LevelReward;
   people_.NpcTemplates = &internalData_.Npcs;
   people_.CompanionTemplates = &internalData_.Companions;
   people_.TitleTemplates = &internalData_.Titles;
@@ -68,6 +71,10 @@ void GameSession::Detach(GameMgr& game) {
 
 std::string GameSession::Catalogue::ExpandText(const std::string& text) const {
   return GameMgr::ParseGameString(text);
+}
+
+void GameSession::People::ExpGained(const NpcData& person, int points) {
+  XuanShangProgress::ExpGained(session_.runtimeData_.XuanShangs, person.Name, points);
 }
 
 void GameSession::World::RefreshOnNewDay(bool save) {

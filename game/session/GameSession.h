@@ -38,6 +38,16 @@ class GameSession : public engine::Node, public InstalledPort<GameSession> {
   void Detach(GameMgr& game);
 
  private:
+  // Experience counts for the bounties of the board.
+  class People : public PeopleState {
+   public:
+    explicit People(GameSession& session) : session_(session) {}
+    void ExpGained(const NpcData& person, int points) override;
+
+   private:
+    GameSession& session_;
+  };
+
   // The new day's refresh of what the world does not hold, and its auto-save through the game
   // manager, when there is one.
   class World : public WorldState {
@@ -60,7 +70,7 @@ class GameSession : public engine::Node, public InstalledPort<GameSession> {
   SystemData systemData_;
   GameData runtimeData_;
   InternalData internalData_;
-  PeopleState people_;
+  People people_;
   Catalogue items_;
   SkillCatalogue skills_;
   World world_;

@@ -8,7 +8,7 @@
 #include "engine/base/Text.h"
 #include "engine/json/Reflect.h"
 #include "game/items/SpecialEffectData.h"
-#include "game/session/GameMgr.h"
+#include "game/skills/SkillCatalogue.h"
 
 namespace tolvarin {
 
@@ -298,8 +298,9 @@ std::string SkillData::GetEffectStr(int level) const {
 }
 
 std::string SkillData::GetSpecialStr() const {
-  if (Specials.empty() || GameMgr::Instance == nullptr) return "";
-  return GetSpecialStr(GameMgr::InData().SpecialEffects);
+  const SkillCatalogue* catalogue = SkillCatalogue::TryCurrent();
+  if (Specials.empty() || catalogue == nullptr || catalogue->SpecialEffects == nullptr) return "";
+  return GetSpecialStr(*catalogue->SpecialEffects);
 }
 
 std::string SkillData::GetSpecialStr(const std::vector<SpecialEffectData>& table) const {

@@ -66,7 +66,7 @@ struct SkillData : ObjectBase {
   std::string GetTypeName() const;
   std::string GetEffectStr(int level) const;
   // The colored name and description of the last listed special that has a record in the
-  // content's special effects; empty without one (or without a running game).
+  // catalogue's special effects; empty without one (or without a running game).
   std::string GetSpecialStr() const;
   std::string GetSpecialStr(const std::vector<SpecialEffectData>& table) const;
 

@@ -7,11 +7,13 @@
 
 #include "engine/base/Log.h"
 #include "engine/base/NumberText.h"
+#include "game/base/GamePresenter.h"
 #include "game/base/MessageHelper.h"
 #include "game/characters/NpcData.h"
-#include "game/session/GameMgr.h"
+#include "game/characters/PeopleState.h"
 #include "game/skills/GFSimple.h"
 #include "game/skills/GongFaData.h"
+#include "game/skills/SkillCatalogue.h"
 #include "game/skills/SkillData.h"
 #include "game/skills/SkillSimple.h"
 
@@ -24,9 +26,15 @@ void Info(const std::string& text) {
   MessageHelper::ShowInfo(text, kInfoSeconds);
 }
 
-// The content, or null outside a running main scene (scripts and windows may ask early).
-const InternalData* Content() {
-  return GameMgr::Instance ? &GameMgr::InData() : nullptr;
+// The catalogue's lists, or null outside a running game (scripts and windows may ask early).
+const std::vector<SkillData>* Skills() {
+  const SkillCatalogue* catalogue = SkillCatalogue::TryCurrent();
+  return catalogue != nullptr ? catalogue->Skills : nullptr;
+}
+
+const std::vector<GongFaData>* GongFas() {
+  const SkillCatalogue* catalogue = SkillCatalogue::TryCurrent();
+  return catalogue != nullptr ? catalogue->GongFas : nullptr;
 }
 
 template <class Entry>
@@ -53,8 +61,8 @@ std::string SkillManager::GetYinYangStr(int type) {
 }
 
 const SkillData* SkillManager::GetSkillById(int id) {
-  if (const InternalData* content = Content()) {
-    for (const SkillData& skill : content->Skills) {
+  if (const std::vector<SkillData>* skills = Skills()) {
+    for (const SkillData& skill : *skills) {
       if (skill.Id == id) return &skill;
     }
   }
@@ -63,8 +71,8 @@ const SkillData* SkillManager::GetSkillById(int id) {
 }
 
 const SkillData* SkillManager::GetSkillByName(const std::string& name) {
-  if (const InternalData* content = Content()) {
-    for (const SkillData& skill : content->Skills) {
+  if (const std::vector<SkillData>* skills = Skills()) {
+    for (const SkillData& skill : *skills) {
       if (skill.Name == name) return &skill;
     }
   }
@@ -73,8 +81,8 @@ const SkillData* SkillManager::GetSkillByName(const std::string& name) {
 }
 
 const GongFaData* SkillManager::GetGFById(int id) {
-  if (const InternalData* content = Content()) {
-    for (const GongFaData& gf : content->GongFas) {
+  if (const std::vector<GongFaData>* gongFas = GongFas()) {
+    for (const GongFaData& gf : *gongFas) {
       if (gf.Id == id) return &gf;
     }
   }
@@ -82,8 +90,8 @@ const GongFaData* SkillManager::GetGFById(int id) {
 }
 
 const GongFaData* SkillManager::GetGFByName(const std::string& name) {
-  if (const InternalData* content = Content()) {
-    for (const GongFaData& gf : content->GongFas) {
+  if (const std::vector<GongFaData>* gongFas = GongFas()) {
+    for (const GongFaData& gf : *gongFas) {
       if (gf.Name == name) return &gf;
     }
   }
@@ -110,7 +118,7 @@ void SkillManager::AddSkill(const std::string& name, bool equip, bool showInfo, 
 }
 
 void SkillManager::AddSkill(const std::string& name, bool equip, bool showInfo) {
-  AddSkill(name, equip, showInfo, GameMgr::Player());
+  AddSkill(name, equip, showInfo, PeopleState::Current().Player());
 }
 
 namespace {
@@ -271,7 +279,7 @@ int SkillManager::GFRefund(const GongFaData& gf, int level) {
 }
 
 void SkillManager::RemoveSkill(int id) {
-  NpcData& player = GameMgr::Player();
+  NpcData& player = PeopleState::Current().Player();
   const auto entry = FindEntry(player.Skills, id);
   if (entry == player.Skills.end()) return;
   const SkillData* skill = GetSkillById(id);
@@ -285,7 +293,7 @@ void SkillManager::RemoveSkill(int id) {
 }
 
 void SkillManager::RemoveGF(int id) {
-  NpcData& player = GameMgr::Player();
+  NpcData& player = PeopleState::Current().Player();
   const auto entry = FindEntry(player.GongFas, id);
   if (entry == player.GongFas.end()) return;
   const GongFaData* gf = GetGFById(id);
@@ -297,7 +305,7 @@ void SkillManager::RemoveGF(int id) {
 }
 
 void SkillManager::Refresh() {
-  if (RefreshSkillList) RefreshSkillList();
+  GamePresenter::Current().RefreshWindow(SkillWindowName);
 }
 
 }  // namespace tolvarin

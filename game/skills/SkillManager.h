@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <string>
 
 #include "engine/app/Color.h"
@@ -73,9 +72,9 @@ class SkillManager : public Singleton<SkillManager> {
   static int SkillRefund(const SkillData& skill, int level);
   static int GFRefund(const GongFaData& gf, int level);
 
-  // Installed by the skill list window while it is open; called after a skill was raised or
+  // The window of the skill list, refreshed through the presenter after a skill was raised or
   // forgotten.
-  static inline std::function<void()> RefreshSkillList;
+  static constexpr const char* SkillWindowName = "SkillWindow";
 
  private:
   static void Refresh();

@@ -2,8 +2,8 @@
 
 #include <utility>
 
+#include "game/characters/MyHelper.h"
 #include "game/characters/NpcData.h"
-#include "game/session/MyHelper.h"
 
 namespace tolvarin {
 

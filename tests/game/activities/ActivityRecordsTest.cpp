@@ -9,6 +9,7 @@
 #include "game/activities/GuaJiCardData.h"
 #include "game/activities/MixData.h"
 #include "game/activities/XuanShangData.h"
+#include "game/activities/XuanShangProgress.h"
 #include "game/base/MessageHelper.h"
 #include "game/session/GameMgr.h"
 #include "tests/support/BareSession.h"
@@ -37,8 +38,8 @@ TEST(XuanShangDataTest, ProgressIsIgnoredUnlessAccepted) {
     x.State = state;
     x.Data = {{"混混", 5}};
     x.Result = x.Data;
-    x.UpdateResult(0, 3);
-    x.UpdateResult("混混", 1);
+    EXPECT_FALSE(x.UpdateResult(0, 3, TimeData{}));
+    EXPECT_FALSE(x.UpdateResult("混混", 1, TimeData{}));
     EXPECT_EQ(x.Result[0].Value, 5);
     EXPECT_EQ(x.State, state);
   }
@@ -58,6 +59,38 @@ TEST(XuanShangDataTest, JsonShapeAfterTheBaseRecord) {
   ASSERT_TRUE(engine::json::Read(text, read).IsOk());
   EXPECT_EQ(engine::json::Write(read), text);
   EXPECT_EQ(read.State, MissionState::UNACCEPTED);
+}
+
+// The record on its own: the time is given, and nothing is shown.
+TEST(XuanShangDataTest, CompletionIsJudgedAtTheTimeGiven) {
+  const struct {
+    const char* what;
+    int day;
+    int hour;
+    bool completes;
+  } cases[] = {
+      {"a day early", 2, 10, true},
+      {"the deadline hour itself", 3, 10, true},
+      {"one hour late", 3, 11, false},
+      {"a day late", 4, 0, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    MessageHelper::Reset();
+    XuanShangData x;
+    x.Name = "捕鱼达人";
+    x.State = MissionState::ACCEPTED;
+    x.Data = {{"鲫鱼", 2}};
+    x.Result = x.Data;
+    x.EndTime.Set(3, 10);
+    TimeData now;
+    now.Set(c.day, c.hour);
+    EXPECT_EQ(x.UpdateResult("鲫鱼", 2, now), c.completes);
+    EXPECT_EQ(x.State, c.completes ? MissionState::COMPLETED : MissionState::ACCEPTED);
+    EXPECT_FALSE(x.CheckState(now)) << "completes once, and never when late";
+    EXPECT_TRUE(MessageHelper::PendingInfo().empty()) << "telling the player is the caller's";
+  }
+  MessageHelper::Reset();
 }
 
 // A game manager that skips loading: it only makes the clock reachable.
@@ -110,7 +143,7 @@ TEST_F(XuanShangProgressTest, CompletesOnlyWhenEveryTargetIsMetInTime) {
     SCOPED_TRACE(c.what);
     MessageHelper::Reset();
     XuanShangData x = Accepted(c.data, c.endDay, c.endHour);
-    x.UpdateResult(c.index, c.value);
+    EXPECT_EQ(XuanShangProgress::UpdateResult(x, c.index, c.value), c.completes);
     EXPECT_GE(x.Result[0].Value, 0);
     EXPECT_EQ(x.State, c.completes ? MissionState::COMPLETED : MissionState::ACCEPTED);
     if (c.completes) {
@@ -123,26 +156,47 @@ TEST_F(XuanShangProgressTest, CompletesOnlyWhenEveryTargetIsMetInTime) {
 
 TEST_F(XuanShangProgressTest, ProgressByNameTakesTheFirstMatchAndAlwaysChecks) {
   XuanShangData x = Accepted({{"鲫鱼", 3}, {"鲫鱼", 3}}, 4, 0);
-  x.UpdateResult("鲫鱼", 2);
+  XuanShangProgress::UpdateResult(x, "鲫鱼", 2);
   EXPECT_EQ(x.Result[0].Value, 1);
   EXPECT_EQ(x.Result[1].Value, 3);
 
   // Targets met by other means complete on the next report, even one that matches nothing.
   x.Result[0].Value = 0;
   x.Result[1].Value = 0;
-  x.UpdateResult("草鱼", 1);
+  XuanShangProgress::UpdateResult(x, "草鱼", 1);
   EXPECT_EQ(x.State, MissionState::COMPLETED);
 
   // An index outside the list changes nothing but still checks.
   XuanShangData y = Accepted({{"混混", 1}}, 4, 0);
   y.Result[0].Value = 0;
-  y.UpdateResult(5, 1);
+  XuanShangProgress::UpdateResult(y, 5, 1);
   EXPECT_EQ(y.State, MissionState::COMPLETED);
 
   // A completed bounty completes once: no second message.
   MessageHelper::Reset();
-  EXPECT_FALSE(y.CheckState());
+  EXPECT_FALSE(XuanShangProgress::CheckState(y));
   EXPECT_TRUE(Lines().empty());
+}
+
+TEST_F(XuanShangProgressTest, EventsOfPlayCountForTheirOwnBounties) {
+  std::vector<XuanShangData> board = {Accepted({{"在线时间", 2}}, 4, 0),
+                                      Accepted({{"林青", 100}}, 4, 0),
+                                      Accepted({{"唐小糖", 100}}, 4, 0)};
+  board[0].Name = "游历世界";
+  board[1].Name = "习武之人";
+  board[2].Name = "习武之人";
+
+  XuanShangProgress::Tick(board);
+  EXPECT_EQ(board[0].Result[0].Value, 1);
+  EXPECT_EQ(board[1].Result[0].Value, 100) << "a tick counts for play time only";
+  XuanShangProgress::ExpGained(board, "林青", 40);
+  EXPECT_EQ(board[0].Result[0].Value, 1);
+  EXPECT_EQ(board[1].Result[0].Value, 60);
+  EXPECT_EQ(board[2].Result[0].Value, 100) << "only the bounty of the person who trained";
+
+  XuanShangProgress::Tick(board);
+  EXPECT_EQ(board[0].State, MissionState::COMPLETED);
+  EXPECT_EQ(Lines(), std::vector<std::string>{"完成委托:游历世界"});
 }
 
 TEST(GuaJiCardDataTest, StartTimeKeepsAll64Bits) {

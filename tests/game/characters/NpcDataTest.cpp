@@ -10,6 +10,7 @@
 #include "engine/json/Reflect.h"
 #include "game/base/MessageHelper.h"
 #include "game/characters/CompanionData.h"
+#include "game/characters/CompanionMgr.h"
 #include "game/characters/Pet.h"
 #include "game/characters/PetData.h"
 #include "game/characters/TitleData.h"
@@ -367,7 +368,7 @@ class NpcDataGrowth : public ::testing::Test {
     n.Exp = 0;
     for (int i = 0; i < levels; ++i)
       n.Exp += static_cast<float>(n.NeedExp(from + i));
-    n.Upgrade();
+    n.Upgrade(CompanionMgr::GetGrowth(n));
   }
 
   test::BareSession game;

@@ -12,7 +12,6 @@
 #include "game/characters/NpcData.h"
 #include "game/characters/TitleData.h"
 #include "game/session/GameMgr.h"
-#include "game/world/SceneData.h"
 #include "tests/support/BareSession.h"
 
 namespace tolvarin {
@@ -242,42 +241,6 @@ TEST_F(NpcMgrTest, TitlesAreEarnedOnceAndWornOne) {
   EXPECT_EQ(NpcMgr::GetTitle(9)->Name, "英雄");
   EXPECT_EQ(NpcMgr::GetTitle("无"), nullptr);
   MessageHelper::Reset();
-}
-
-TEST_F(NpcMgrTest, ScenePeopleComeFromShownScenesOncePerListing) {
-  auto entry = [](const std::string& name, SceneGridType type, bool show = true) {
-    SceneGridData e;
-    e.Name = name;
-    e.Type = type;
-    e.Show = show;
-    return e;
-  };
-  auto scene = [](const std::string& name, std::vector<SceneGridData> contents) {
-    SceneData s;
-    s.Name = name;
-    s.Contents = std::move(contents);
-    return s;
-  };
-  GameMgr::RtData().Npcs = {Person(1, "甲", 1), Person(2, "乙", 1), Person(3, "丙", 1),
-                            Person(4, "丁", 1)};
-  GameMgr::RtData().Scenes = {
-      scene("校园", {entry("食堂", SceneGridType::Location),
-                     entry("后山", SceneGridType::Location, false)}),
-      scene("食堂", {entry("甲", SceneGridType::Npc), entry("乙", SceneGridType::Npc),
-                     entry("桌子", SceneGridType::Object)}),
-      scene("后山", {entry("丙", SceneGridType::Npc)}),
-      // A root: no entry stands for it. The parent is found by the person's name, so 甲 counts
-      // here through its listing in 食堂, while 丁 is listed nowhere else.
-      scene("操场", {entry("甲", SceneGridType::Npc), entry("丁", SceneGridType::Npc)}),
-  };
-  auto names = [](const std::vector<NpcData*>& people) {
-    std::vector<std::string> out;
-    for (const NpcData* p : people)
-      out.push_back(p->Name);
-    return out;
-  };
-  EXPECT_EQ(names(NpcMgr::GetAllSceneNpc()), (std::vector<std::string>{"甲", "乙", "甲"}));
-  EXPECT_EQ(names(NpcMgr::GetAllSceneNpc({"甲"})), std::vector<std::string>{"乙"});
 }
 
 TEST_F(NpcMgrTest, SexNames) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/script/LuaState.h"
+#include "game/base/GamePresenter.h"
 #include "game/base/MessageHelper.h"
 #include "game/characters/CompanionData.h"
 #include "game/characters/NpcData.h"
@@ -44,7 +45,6 @@ class SkillManagerTest : public ::testing::Test {
  protected:
   void SetUp() override {
     MessageHelper::Reset();
-    SkillManager::RefreshSkillList = nullptr;
     auto& content = GameMgr::InData();
     content.Skills = {MakeSkill(kAttack, "普通攻击", ObjectQuality::NORMAL, -1),
                       MakeSkill(kSword, "太极剑", ObjectQuality::RARE, -1, {50, 50, 50, 50}),
@@ -70,10 +70,7 @@ class SkillManagerTest : public ::testing::Test {
     player.Npc.Name = "林青";
     GameMgr::RtData().Companion.push_back(player);
   }
-  void TearDown() override {
-    MessageHelper::Reset();
-    SkillManager::RefreshSkillList = nullptr;
-  }
+  void TearDown() override { MessageHelper::Reset(); }
 
   static NpcData& Player() { return GameMgr::Player(); }
   static std::vector<std::string> Lines() {
@@ -332,9 +329,20 @@ TEST_F(SkillManagerTest, RaisingAnInnerArtTeachesItsSkills) {
   EXPECT_EQ(Player().GongFas[0].Level, 5);
 }
 
+// Counts the refreshes of the skill list window; installed for its lifetime.
+class RefreshCounter : public GamePresenter {
+ public:
+  RefreshCounter() { GamePresenter::Install(*this); }
+  ~RefreshCounter() override { GamePresenter::Remove(*this); }
+  void RefreshWindow(const std::string& name) override {
+    if (name == "SkillWindow") ++count;
+  }
+  int count = 0;
+};
+
 TEST_F(SkillManagerTest, SkillListIsRefreshedAfterRaisingAndForgetting) {
-  int refreshed = 0;
-  SkillManager::RefreshSkillList = [&refreshed] { ++refreshed; };
+  RefreshCounter presenter;
+  const int& refreshed = presenter.count;
   Learn(kSword, 0);
   Player().SkillPoint = 100;
   SkillManager::TryUpgradeSkill(kSword, Player());

@@ -9,7 +9,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/UiQuery.h"
 #include "game/base/Templates.h"
-#include "game/session/MyHelper.h"
+#include "game/characters/MyHelper.h"
 #include "game/ui/icons/IconView.h"
 #include "game/ui/main/DayPeriod.h"
 #include "game/ui/main/UIBottomFunction.h"

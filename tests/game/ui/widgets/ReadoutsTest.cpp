@@ -3,7 +3,7 @@
 #include <string>
 
 #include "game/base/EventManager.h"
-#include "game/session/MyHelper.h"
+#include "game/characters/MyHelper.h"
 #include "game/ui/widgets/UIMoneyText.h"
 #include "game/ui/widgets/UITpText.h"
 #include "tests/game/ui/widgets/GameWidgetSupport.h"

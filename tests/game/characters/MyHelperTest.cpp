@@ -1,4 +1,4 @@
-#include "game/session/MyHelper.h"
+#include "game/characters/MyHelper.h"
 
 #include <gtest/gtest.h>
 
@@ -281,6 +281,8 @@ TEST_F(MyHelperTest, ExperienceCountsForTheTrainingBountyOfThatPerson) {
   EXPECT_EQ(bounties[2].Result[0].Value, 1000);
   MyHelper::AddExp(-50, p, false);
   EXPECT_EQ(bounties[0].Result[0].Value, 1000 - 49) << "losses do not count";
+  MyHelper::AddExp(1e30f, p, false);
+  EXPECT_EQ(bounties[0].Result[0].Value, 0) << "a gain past the int range still counts whole";
 }
 
 }  // namespace

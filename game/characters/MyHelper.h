@@ -7,12 +7,13 @@ namespace tolvarin {
 struct NpcData;
 
 // The player's progress numbers: experience, money, fame, righteousness, favour and stamina,
-// each change with its event and its message. Stateless; every operation works on the running
-// game (GameMgr::Player(), GameMgr::RtData()), so it needs a started game but no instance.
+// each change with its event and its message. Stateless; every operation works on the people of
+// the running game (PeopleState), so it needs a game session but no instance.
 class MyHelper {
  public:
   // Scales num by the person's comprehension, levels it up and, for the player, opens the
-  // level-reward tiers it has reached.
+  // level-reward tiers it has reached. A gain is reported to the session
+  // (PeopleState::ExpGained), which counts it for the bounties.
   static void AddExp(float num, NpcData& n, bool show);
   // Money never goes below 0; the money event goes out even for 0.
   static void AddMoney(float num, bool show);

@@ -1,17 +1,20 @@
-#include "game/session/MyHelper.h"
+#include "game/characters/MyHelper.h"
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/base/Log.h"
 #include "engine/base/NumberText.h"
 #include "engine/base/Random.h"
-#include "game/activities/XuanShangData.h"
 #include "game/base/EventManager.h"
 #include "game/base/MessageHelper.h"
+#include "game/base/Pairs.h"
+#include "game/characters/CompanionData.h"
+#include "game/characters/CompanionMgr.h"
 #include "game/characters/NpcData.h"
 #include "game/characters/NpcMgr.h"
-#include "game/session/GameMgr.h"
+#include "game/characters/PeopleState.h"
 
 namespace tolvarin {
 
@@ -24,25 +27,24 @@ void MyHelper::AddExp(float num, NpcData& n, bool show) {
   const float factor = std::clamp(static_cast<float>(n.Genius + 40) / 90.0f, 0.3f, 1.6f);
   const float gain = num * factor;
   n.Exp += gain;
-  NpcData::Upgrade(n);
+  n.Upgrade(CompanionMgr::GetGrowth(n));
 
-  GameData& rt = GameMgr::RtData();
-  if (!rt.Companion.empty() && &n == &GameMgr::Player()) {
+  PeopleState& people = PeopleState::Current();
+  if (!people.Party->empty() && &n == &people.Player()) {
+    std::vector<IntToInt>& rewards = *people.LevelReward;
     const int tiers = std::clamp(n.GetLevel() / 5, 0, 12);
     for (int i = 0; i < tiers; ++i) {
-      const bool have = std::any_of(rt.LevelReward.begin(), rt.LevelReward.end(),
+      const bool have = std::any_of(rewards.begin(), rewards.end(),
                                     [i](const IntToInt& e) { return e.Key == i; });
-      if (!have) rt.LevelReward.push_back(IntToInt{i, 1});
+      if (!have) rewards.push_back(IntToInt{i, 1});
     }
   }
 
   if (gain > 0) {
-    const int progress = static_cast<int>(gain);  // truncated toward zero
-    for (XuanShangData& bounty : rt.XuanShangs) {
-      if (bounty.Name == "习武之人" && !bounty.Data.empty() && bounty.Data[0].Key == n.Name) {
-        bounty.UpdateResult(0, progress);
-      }
-    }
+    // Truncated toward zero; a gain past the int range counts as the most an int holds.
+    constexpr float kIntLimit = 2147483648.0f;
+    people.ExpGained(n,
+                     gain >= kIntLimit ? std::numeric_limits<int>::max() : static_cast<int>(gain));
   }
 
   if (show) {
@@ -52,7 +54,7 @@ void MyHelper::AddExp(float num, NpcData& n, bool show) {
 }
 
 void MyHelper::AddMoney(float num, bool show) {
-  NpcData& player = GameMgr::Player();
+  NpcData& player = PeopleState::Current().Player();
   player.SetMoney(player.GetMoney() + num);  // the setter keeps it at 0 or above
   EventManager::DispachEvent(EventCode::EVENT_MONEY);
   if (show) {
@@ -63,19 +65,19 @@ void MyHelper::AddMoney(float num, bool show) {
 
 void MyHelper::AddFame(int num, bool show) {
   if (num == 0) return;
-  GameMgr::Player().Fame += num;
+  PeopleState::Current().Player().Fame += num;
   if (show) MessageHelper::ShowInfo((num > 0 ? "声望+" : "声望") + std::to_string(num));
 }
 
 void MyHelper::AddGood(int num, bool show) {
   if (num == 0) return;
-  GameMgr::Player().Good += num;
+  PeopleState::Current().Player().Good += num;
   if (show) MessageHelper::ShowInfo(num > 0 ? "你变得更正义凌然了……" : "你变得更邪气逼人了……");
 }
 
 void MyHelper::AddTp(int num, bool show) {
   if (num == 0) return;
-  NpcData& player = GameMgr::Player();
+  NpcData& player = PeopleState::Current().Player();
   player.SetTp(std::min(player.MaxTp, player.GetTp() + static_cast<float>(num)));
   EventManager::DispachEvent(EventCode::EVENT_TP);
   if (show) MessageHelper::ShowInfo((num > 0 ? "体力+" : "体力") + std::to_string(num));
@@ -96,19 +98,19 @@ void MyHelper::AddFeeling(const std::string& name, int num, bool show) {
 }
 
 bool MyHelper::CheckMoney(float num, bool show) {
-  const bool ok = num <= GameMgr::Player().GetMoney();
+  const bool ok = num <= PeopleState::Current().Player().GetMoney();
   if (!ok && show) MessageHelper::ShowInfo("金钱不足！");
   return ok;
 }
 
 bool MyHelper::CheckFame(float num, bool show) {
-  const bool ok = num <= static_cast<float>(GameMgr::Player().Fame);
+  const bool ok = num <= static_cast<float>(PeopleState::Current().Player().Fame);
   if (!ok && show) MessageHelper::ShowInfo("声望不足！");
   return ok;
 }
 
 bool MyHelper::CheckTp(float num, bool show) {
-  const bool ok = num <= GameMgr::Player().GetTp();
+  const bool ok = num <= PeopleState::Current().Player().GetTp();
   if (!ok && show) MessageHelper::ShowInfo("体力不足！");
   return ok;
 }
