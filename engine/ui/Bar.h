@@ -20,6 +20,8 @@ class Bar : public Widget {
   engine::Color FillColor{0.72f, 0.25f, 0.18f, 1.0f};
   engine::Color BackColor{0.91f, 0.86f, 0.77f, 1.0f};
 
+  void Paint(Painter& painter) const override;
+
  private:
   float value_ = 0.0f;
 };

@@ -1,11 +1,31 @@
 #include "engine/ui/Button.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/app/Audio.h"
+#include "engine/ui/Painter.h"
+#include "engine/ui/Theme.h"
 #include "engine/ui/text/RichText.h"
 
 namespace engine::ui {
+
+namespace {
+
+// The frame scaled about its rectangle's centre by k and moved up by `lift` canvas units: the
+// hover lift and press of buttons, applied to the whole button with its label.
+NodeFrame Lifted(NodeFrame f, float k, float lift) {
+  const Rect r = f.CanvasRect();
+  const float cx = r.CentreX();
+  const float cy = r.CentreY();
+  f.OriginX = cx + k * (f.OriginX - cx);
+  f.OriginY = cy + k * (f.OriginY - cy) + lift;
+  f.ScaleX *= k;
+  f.ScaleY *= k;
+  return f;
+}
+
+}  // namespace
 
 Button::Button(std::string name, std::string text)
     : Widget(std::move(name)), text_(std::move(text)) {
@@ -91,6 +111,41 @@ Button::State Button::CurrentState() const {
   if (Pressed() && Hovered()) return State::Pressed;
   if (Hovered()) return State::Hovered;
   return State::Normal;
+}
+
+void Button::AdjustPaint(PaintState& state) const {
+  switch (CurrentState()) {
+    case State::Disabled:
+      state.Opacity *= Theme::DisabledOpacity;
+      break;
+    case State::Hovered:
+      state.Frame = Lifted(state.Frame, Theme::HoverScale, Theme::HoverLift);
+      break;
+    case State::Pressed:
+      state.Frame = Lifted(state.Frame, Theme::PressedScale, 0.0f);
+      break;
+    case State::Normal:
+      break;
+  }
+}
+
+void Button::Paint(Painter& p) const {
+  const Rect r = p.Frame().CanvasRect();
+  const float pill = std::min(r.Width(), r.Height()) * 0.5f;
+  engine::Color fill = Theme::ButtonFill();
+  switch (CurrentState()) {
+    case State::Hovered:
+      fill = Theme::ButtonHoverFill();
+      break;
+    case State::Pressed:
+      fill = Theme::ButtonPressedFill();
+      break;
+    default:
+      break;
+  }
+  p.FillRoundedRect(r, pill, fill);
+  p.StrokeRoundedRect(r, pill, p.AtLeastOnePixel(Theme::BorderWidth),
+                      Theme::WithAlpha(Theme::Ink(), Theme::BorderOpacity));
 }
 
 }  // namespace engine::ui

@@ -35,11 +35,13 @@ class Button : public Widget {
   // Runs the listeners as a click would (if interactable and active).
   void Invoke();
 
-  // For the renderer: disabled controls are drawn at 40 % opacity, pressed and hovered ones
-  // with their own look.
+  // Disabled controls are drawn at 40 % opacity with their subtree, hovered ones lifted and
+  // pressed ones pushed in, each with its own fill.
   State CurrentState() const;
 
   bool TakesPointer() const override { return true; }
+  void AdjustPaint(PaintState& state) const override;
+  void Paint(Painter& painter) const override;
 
   // A click plays the clip set for every button (SetClickClip; empty is silent) unless this is
   // false: a button with a sound of its own turns it off.

@@ -9,8 +9,9 @@
 
 namespace engine::ui {
 
-// A picture by resource path, or from encoded bytes, drawn tinted (Node::Tint) by the renderer.
-// Plain data: nothing is decoded here. It blocks pointer hits unless RaycastTarget is turned off.
+// A picture by resource path, or from encoded bytes, drawn tinted (Node::Tint). Nothing is
+// decoded here: the painter decodes and keeps pictures. It blocks pointer hits unless
+// RaycastTarget is turned off.
 class Image : public Widget {
  public:
   struct Border {  // nine-slice insets in picture pixels; all 0 draws the picture stretched
@@ -52,6 +53,10 @@ class Image : public Widget {
   Border Slices;
   UvRect Uv;
   bool PreserveAspect = false;
+
+  // Stretched, or nine-sliced when Slices are set: corners keep their size (picture pixels as
+  // local units), edges and the middle stretch. Only a picture drawn whole is turned by Rotation.
+  void Paint(Painter& painter) const override;
 
  private:
   std::shared_ptr<const std::string> encoded_;

@@ -1,8 +1,13 @@
 #include "engine/ui/InputField.h"
 
 #include <algorithm>
+#include <cmath>
+#include <span>
 
 #include "engine/base/Text.h"
+#include "engine/ui/Painter.h"
+#include "engine/ui/Theme.h"
+#include "engine/ui/text/TextLayout.h"
 
 namespace engine::ui {
 
@@ -179,6 +184,79 @@ bool InputField::Key(const KeyEvent& e) {
     return true;
   }
   return false;
+}
+
+void InputField::Paint(Painter& p) const {
+  const NodeFrame& frame = p.Frame();
+  const Rect box = frame.CanvasRect();
+  const float scaleY = std::abs(frame.ScaleY);
+  const float radius = Theme::PanelRadius * scaleY;
+  const float border = p.AtLeastOnePixel(Theme::BorderWidth);
+  p.FillRoundedRect(box, radius, Theme::FieldFill());
+  if (Focused()) {
+    p.StrokeRoundedRect(box, radius, border * 1.5f, Theme::FocusBorder());
+  } else {
+    p.StrokeRoundedRect(box, radius, border,
+                        Theme::WithAlpha(Theme::Ink(), Theme::BorderOpacity * 2.0f));
+  }
+
+  const float localH = frame.Local.Height();
+  const float padding = 16.0f;
+  const float innerW = std::max(frame.Local.Width() - 2.0f * padding, 0.0f);
+  const std::string display = DisplayText();
+  const bool placeholder = display.empty() && !Focused();
+  TextRun run;
+  run.Text = placeholder ? Placeholder : display;
+  run.Color = placeholder ? Theme::PlaceholderText() : Theme::Ink();
+  TextLayoutOptions o;
+  o.Size = std::min(Theme::BodySize, localH * 0.6f);
+  o.Height = localH;
+  o.Vertical = VAlign::Middle;
+  o.Overflow = TextOverflow::NoWrap;
+  const TextLayout layout = TextLayout::Build(std::span<const TextRun>(&run, 1), p.Metrics(), o);
+
+  // Where the caret stands in the drawn text: after the composition when there is one.
+  const std::size_t selStart = std::min(caret_, anchor_);
+  const std::size_t compLen = engine::Text::Length(composition_);
+  const std::size_t caretIndex = compLen > 0 ? selStart + compLen : caret_;
+  auto penAt = [&](std::size_t index) {
+    if (layout.Glyphs.empty()) return layout.Lines.empty() ? 0.0f : layout.Lines[0].X;
+    if (index < layout.Glyphs.size()) return layout.Glyphs[index].X;
+    const auto& last = layout.Glyphs.back();
+    return last.X + last.Advance;
+  };
+  const float caretX = placeholder ? 0.0f : penAt(caretIndex);
+  // Long text scrolls so that the caret stays in the box.
+  const float shift = std::max(caretX - innerW, 0.0f);
+  const float originX = frame.Local.XMin + padding - shift;
+
+  p.PushClip(Rect{box.XMin + padding * frame.ScaleX, box.YMin, box.XMax - padding * frame.ScaleX,
+                  box.YMax});
+  p.DrawText(layout, originX, frame.Local.YMax);
+  // Canvas positions of a point of the text, x along the line and y down from the box's top.
+  auto canvasX = [&](float localX) { return frame.OriginX + frame.ScaleX * (originX + localX); };
+  auto canvasY = [&](float fromTop) {
+    return frame.OriginY + frame.ScaleY * (frame.Local.YMax - fromTop);
+  };
+  const float lineTop = layout.Lines.empty() ? (localH - o.Size * 1.4f) * 0.5f : layout.Lines[0].Y;
+  const float lineH = layout.Lines.empty() ? o.Size * 1.4f : layout.Lines[0].Height;
+  const float baseline = layout.Lines.empty() ? lineTop + o.Size : layout.Lines[0].Baseline;
+  if (compLen > 0 && !placeholder) {
+    const float top = canvasY(baseline) - 2.0f * scaleY;
+    const float height = p.AtLeastOnePixel(2.0f * scaleY);
+    p.FillRect(
+        Rect{canvasX(penAt(selStart)), top - height, canvasX(penAt(selStart + compLen)), top},
+        Theme::Ink());
+  }
+  if (Focused()) {
+    const float x = canvasX(caretX);
+    const float top = canvasY(lineTop + lineH * 0.1f);
+    const Rect caret{x, top - lineH * 0.8f * scaleY,
+                     x + p.AtLeastOnePixel(Theme::CaretWidth * scaleY), top};
+    p.FillRect(caret, Theme::Vermilion());
+    p.SetTextCursor(caret);
+  }
+  p.PopClip();
 }
 
 }  // namespace engine::ui

@@ -44,6 +44,10 @@ class InputField : public Widget {
 
   bool TakesPointer() const override { return true; }
   bool Focusable() const override { return true; }
+  // A rounded field (a coloured border while focused) with the text, or the placeholder, on
+  // one line; long text scrolls so the caret stays in the box. While focused, the caret, and
+  // an underline under the composition, are painted and the caret is told to the painter.
+  void Paint(Painter& painter) const override;
 
  protected:
   void FocusGained() override;

@@ -1,6 +1,7 @@
 #include "engine/ui/Label.h"
 
 #include "engine/ui/Geometry.h"
+#include "engine/ui/Painter.h"
 #include "engine/ui/text/MonoMetrics.h"
 #include "engine/ui/text/RichText.h"
 
@@ -60,6 +61,12 @@ const TextLayout& Label::Layout(const FontMetrics& metrics) const {
   }
   layoutKey_ = LayoutKey{metrics.Id(), text_, o, BestFit, MinFontSize, MaxFontSize};
   return layout_;
+}
+
+void Label::Paint(Painter& p) const {
+  if (text_.empty()) return;
+  const TextLayout& layout = Layout(p.Metrics());
+  p.DrawText(layout, p.Frame().Local.XMin, p.Frame().Local.YMax);
 }
 
 Label::Size Label::PreferredSize(const FontMetrics& metrics) const {

@@ -53,6 +53,9 @@ class Label : public Widget {
   static const FontMetrics& DefaultMetrics();
   static void SetDefaultMetrics(std::shared_ptr<const FontMetrics> metrics);
 
+  // Laid out with the painter's metrics, glyph by glyph.
+  void Paint(Painter& painter) const override;
+
  private:
   TextLayoutOptions Options(float width, float height) const;
 

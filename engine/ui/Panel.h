@@ -8,8 +8,8 @@
 
 namespace engine::ui {
 
-// A rounded paper panel: the backing of windows, cards and status boxes. Plain data, drawn by
-// the renderer. It blocks pointer hits, so what lies below a window is not clicked through it.
+// A rounded paper panel: the backing of windows, cards and status boxes, with a soft shadow and
+// a thin border. It blocks pointer hits, so what lies below a window is not clicked through it.
 class Panel : public Widget {
  public:
   explicit Panel(std::string name = {}) : Widget(std::move(name)) { RaycastTarget = true; }
@@ -24,6 +24,8 @@ class Panel : public Widget {
   // With Gradient on, the fill runs from Fill at the top edge to FillBottom at the bottom.
   bool Gradient = false;
   engine::Color FillBottom = Theme::PaperDeep();
+
+  void Paint(Painter& painter) const override;
 };
 
 }  // namespace engine::ui

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/ui/Painter.h"
+#include "engine/ui/Theme.h"
+
 namespace engine::ui {
 
 Toggle::Toggle(std::string name, std::string text, bool isOn)
@@ -9,6 +12,23 @@ Toggle::Toggle(std::string name, std::string text, bool isOn)
 
 Toggle::~Toggle() {
   if (ToggleGroup* g = Group()) g->Unregister(*this);
+}
+
+void Toggle::Paint(Painter& p) const {
+  Button::Paint(p);
+  const Rect r = p.Frame().CanvasRect();
+  const float d = r.Height() * 0.44f;
+  Rect dot;
+  dot.XMin = r.XMin + r.Height() * 0.5f - d * 0.5f;
+  dot.XMax = dot.XMin + d;
+  dot.YMin = r.YMin + (r.Height() - d) * 0.5f;
+  dot.YMax = dot.YMin + d;
+  if (isOn_) {
+    p.FillRoundedRect(dot, d * 0.5f, Theme::ToggleOnFill());
+  } else {
+    p.StrokeRoundedRect(dot, d * 0.5f, p.AtLeastOnePixel(Theme::BorderWidth) * 1.5f,
+                        Theme::WithAlpha(Theme::Ink(), 0.5f));
+  }
 }
 
 ToggleGroup* Toggle::Group() const {

@@ -30,6 +30,9 @@ class Toggle : public Button {
   void SetGroup(ToggleGroup* group);
   ToggleGroup* Group() const;
 
+  // The button with a state mark at its left end: a filled dot when on, a ring when off.
+  void Paint(Painter& painter) const override;
+
  protected:
   void Click(const PointerEvent& e) override;
 

@@ -10,6 +10,8 @@
 namespace engine::ui {
 
 class Input;
+class Painter;
+struct PaintState;
 
 // Callbacks any widget can carry; setting one makes the widget take that kind of event.
 struct PointerHandlers {
@@ -59,6 +61,13 @@ class Widget : public Node {
   virtual bool TakesDrop() const { return static_cast<bool>(Handlers.Drop); }
   virtual bool TakesWheel() const { return false; }
   virtual bool Focusable() const { return false; }
+
+  // Painting, in draw order (see PaintTree). AdjustPaint may move, scale or dim the widget
+  // together with its subtree (a hover lift, a disabled control); Paint draws the widget
+  // itself, before its children, at Painter::Frame(). A new kind of widget overrides Paint
+  // and needs nothing from the renderer.
+  virtual void AdjustPaint(PaintState& /*state*/) const {}
+  virtual void Paint(Painter& /*painter*/) const {}
 
  protected:
   friend class Input;

@@ -12,6 +12,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Painter.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/Theme.h"
 #include "tests/engine/sdl/ShotPicture.h"
@@ -192,6 +193,33 @@ TEST_F(ShotTest, MissingPictureIsSkipped) {
   const auto path = folder_.Path() / "missing.png";
   EXPECT_TRUE(engine::sdl::Shot(root_, path, 320, 180).IsOk());
   EXPECT_TRUE(std::filesystem::exists(path));
+}
+
+// A widget the renderer has never heard of: what it paints reaches the picture all the same.
+class Crossbar : public engine::ui::Widget {
+ public:
+  void Paint(engine::ui::Painter& p) const override {
+    const engine::ui::Rect r = p.Frame().CanvasRect();
+    p.FillRect(engine::ui::Rect{r.XMin, r.YMin, r.CentreX(), r.YMax}, Theme::Jade());
+    p.Line(r.XMin, r.CentreY(), r.XMax, r.CentreY(), 40.0f, Theme::Vermilion());
+    p.Line(r.XMin, r.YMin, r.XMax, r.YMax, 40.0f, Theme::Gold());
+  }
+};
+
+TEST_F(ShotTest, AWidgetOfItsOwnPaintsThroughTheRenderer) {
+  auto& bar = root_.Add<Crossbar>();
+  bar.Width = 1600;  // pixels 120..520 across and 40..320 down at a scale of 0.25
+  bar.Height = 1120;
+  const auto path = folder_.Path() / "crossbar.png";
+  ASSERT_TRUE(engine::sdl::Shot(root_, path, 640, 360).IsOk());
+  const Picture pic(path);
+  ASSERT_TRUE(pic.Loaded());
+  ExpectColour(pic.At(200, 100), Theme::Jade(), "left half filled");
+  ExpectColour(pic.At(480, 180), Theme::Vermilion(), "straight line across the middle");
+  ExpectColour(pic.At(470, 75), Theme::Gold(), "slanted line towards the top right");
+  const Pixel empty = pic.At(480, 280);
+  const Color sky = Theme::PaperDeep();
+  EXPECT_NEAR(empty.G, int(sky.G * 255.0f + 0.5f), 20) << "nothing painted at the lower right";
 }
 
 TEST_F(ShotTest, RefusesAnEmptySize) {
