@@ -160,16 +160,18 @@ void TextLayout::Rebuild(std::span<const TextRun> runs, const FontMetrics& metri
     const LineSpan span = FindLineEnd(Glyphs, start, maxWidth);
     lineMetrics.Reset();
     float pen = 0.0f;
+    float width = 0.0f;  // to the end of the last glyph that is not a space
     for (size_t i = start; i < span.End; ++i) {
       Glyphs[i].X = pen;
       pen += Glyphs[i].Advance;
+      if (!CharClass::IsSpace(Glyphs[i].Codepoint)) width = pen;
       lineMetrics.Add(Glyphs[i].Size);
     }
     if (span.End == start) {
       // An empty line is as tall as the break that ends it.
       lineMetrics.Add(span.End < Glyphs.size() ? Glyphs[span.End].Size : options.Size);
     }
-    Lines.push_back(LineBox{start, span.End - start, 0.0f, lineTop, pen, lineMetrics.Height(),
+    Lines.push_back(LineBox{start, span.End - start, 0.0f, lineTop, width, lineMetrics.Height(),
                             lineMetrics.Above()});
     lineTop += lineMetrics.Height();
     // Text that ends in a line break has an empty last line.

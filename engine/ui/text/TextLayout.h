@@ -48,6 +48,9 @@ struct LineBox {
   size_t Count = 0;
   float X = 0.0f;  // left edge after alignment
   float Y = 0.0f;  // top edge after alignment
+  // To the end of the last glyph that is not a space: spaces ending the line (at the end of
+  // the text, before a line break, or kept by a forced split) hang past it, so they neither
+  // shift aligned text nor count against the box.
   float Width = 0.0f;
   float Height = 0.0f;
   float Baseline = 0.0f;  // absolute, like GlyphPlacement::Y
@@ -63,7 +66,7 @@ struct LineBox {
 struct TextLayout {
   std::vector<GlyphPlacement> Glyphs;
   std::vector<LineBox> Lines;
-  float Width = 0.0f;   // the widest line
+  float Width = 0.0f;   // the widest line (see LineBox::Width)
   float Height = 0.0f;  // all lines together
   float Size = 0.0f;    // the inherited size it was laid out at
   bool Fits = true;     // Width and Height are within the box's bounded sides

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -323,6 +324,72 @@ TEST(TextLayout, BestFitKeepsTaggedSizes) {
   ASSERT_EQ(layout.Glyphs.size(), 2u);
   EXPECT_FLOAT_EQ(layout.Glyphs[0].Size, 12.0f);
   EXPECT_FLOAT_EQ(layout.Glyphs[1].Size, 30.0f);
+}
+
+struct TrailingSpaceCase {
+  const char* Name;
+  const char* Text;
+  float Width;  // the box; 0: unbounded
+  HAlign Horizontal;
+  std::vector<std::string> Lines;
+  std::vector<float> LineWidths;
+  float FirstLineX;
+  bool Fits;
+};
+
+// Spaces that end a line hang outside its measured width (Latin letters are 5 wide here).
+TEST(TextLayout, SpacesEndingALineDoNotCount) {
+  const TrailingSpaceCase cases[] = {
+      {"EndOfText", "abcde ", 25, HAlign::Left, {"abcde "}, {25}, 0, true},
+      {"SeveralAtTheEnd", "ab   ", 10, HAlign::Left, {"ab   "}, {10}, 0, true},
+      {"TabAtTheEnd", "ab\t", 10, HAlign::Left, {"ab\t"}, {10}, 0, true},
+      {"BeforeALineBreak", "abc \nde", 0, HAlign::Left, {"abc ", "de"}, {15, 10}, 0, true},
+      {"KeptByTheForcedSplit", "abcd ，", 25, HAlign::Left, {"abcd ", "，"}, {20, 10}, 0, true},
+      {"OnlySpaces", "   ", 10, HAlign::Left, {"   "}, {0}, 0, true},
+      {"InnerSpacesCount", "a b ", 0, HAlign::Left, {"a b "}, {15}, 0, true},
+      {"LeadingSpacesCount", "  a", 0, HAlign::Left, {"  a"}, {15}, 0, true},
+      {"RightAlignedEndsAtTheEdge", "abcde ", 50, HAlign::Right, {"abcde "}, {25}, 25, true},
+      {"CentredOnTheLetters", "ab  ", 40, HAlign::Center, {"ab  "}, {10}, 15, true},
+      {"StillTooWide", "abcdef ", 25, HAlign::Left, {"abcde", "f "}, {25, 5}, 0, true},
+  };
+  for (const TrailingSpaceCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    TextLayoutOptions options = Box(c.Width);
+    options.Horizontal = c.Horizontal;
+    const TextLayout layout = TextLayout::Build(c.Text, MonoMetrics(), options);
+    EXPECT_EQ(LineTexts(layout), c.Lines);
+    ASSERT_EQ(layout.Lines.size(), c.LineWidths.size());
+    float widest = 0.0f;
+    for (size_t i = 0; i < c.LineWidths.size(); ++i) {
+      EXPECT_FLOAT_EQ(layout.Lines[i].Width, c.LineWidths[i]) << "line " << i;
+      widest = std::max(widest, c.LineWidths[i]);
+    }
+    EXPECT_FLOAT_EQ(layout.Width, widest);
+    EXPECT_FLOAT_EQ(layout.Lines[0].X, c.FirstLineX);
+    EXPECT_EQ(layout.Fits, c.Fits);
+  }
+}
+
+TEST(TextLayout, RightAlignedTextEndsAtItsBoxEdge) {
+  TextLayoutOptions options = Box(50);
+  options.Horizontal = HAlign::Right;
+  const TextLayout layout = TextLayout::Build("abc \nde  ", MonoMetrics(), options);
+  ASSERT_EQ(LineTexts(layout), (std::vector<std::string>{"abc ", "de  "}));
+  // The last letter of each line ends at the edge; its spaces lie past it.
+  const GlyphPlacement& c = layout.Glyphs[layout.Lines[0].First + 2];
+  const GlyphPlacement& e = layout.Glyphs[layout.Lines[1].First + 1];
+  EXPECT_FLOAT_EQ(c.X + c.Advance, 50.0f);
+  EXPECT_FLOAT_EQ(e.X + e.Advance, 50.0f);
+}
+
+TEST(TextLayout, BestFitDoesNotShrinkForTrailingSpaces) {
+  // "abcde" is 25 wide at size 10 and one line is 14 tall: size 10 is the largest that fits.
+  for (const char* text : {"abcde", "abcde ", "abcde   "}) {
+    const TextLayout layout =
+        TextLayout::BestFit(RichText::Parse(text).Runs, MonoMetrics(), Box(25, 14), 5, 20);
+    EXPECT_FLOAT_EQ(layout.Size, 10.0f) << '"' << text << '"';
+    EXPECT_TRUE(layout.Fits) << '"' << text << '"';
+  }
 }
 
 }  // namespace
