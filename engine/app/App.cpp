@@ -66,6 +66,7 @@ void App::ReplaceScene(const std::string& name) {
   root_->enabled_ = true;
   root_->started_ = true;
   activeScene_ = name;
+  frameNodesStale_ = true;
   if (builder) builder(*root_);
 }
 
@@ -77,6 +78,8 @@ void App::DestroyScene() {
   pendingStarted_.clear();
   pendingDestroy_.clear();
   pendingEnable_.clear();
+  frameNodes_.clear();
+  frameNodesStale_ = true;
 }
 
 void App::QueueStarted(Node& node) {
@@ -119,23 +122,45 @@ void App::RunPendingStarts() {
   }
 }
 
+void App::CollectFrameNodes(Node& node) {
+  if (node.frameHooks_ != 0) frameNodes_.push_back(node.Ref());
+  for (const auto& child : node.children_) {
+    if (child->activeSelf_) CollectFrameNodes(*child);
+  }
+}
+
 template <class Hook>
-void App::ForEachUpdatable(Hook hook) {
-  // One buffer for every pass of every frame; passes never nest (Step refuses to).
-  std::vector<NodeRef>& nodes = updatables_;
-  nodes.clear();
-  root_->CollectActiveSubtree(nodes);
-  struct Release {
+void App::ForEachUpdatable(unsigned char which, Hook hook) {
+  // The list is rebuilt only between passes: what a hook changes in the tree takes effect
+  // from the next pass, and the per-node checks below catch what left or died meanwhile.
+  if (frameNodesStale_) {
+    frameNodesStale_ = false;
+    frameNodes_.clear();
+    CollectFrameNodes(*root_);
+  }
+  bool emptied = false;
+  struct Prune {
     std::vector<NodeRef>& Nodes;
-    ~Release() { Nodes.clear(); }
-  } release{nodes};
-  for (const NodeRef& ref : nodes) {
-    Node* n = ref.Get();
-    if (!n || n->destroying_ || !n->started_ || !n->enabled_ || !n->ActiveInHierarchy() ||
-        n->IsPendingDestroy()) {
+    bool& Emptied;
+    ~Prune() {
+      if (Emptied) {
+        std::erase_if(Nodes, [](const NodeRef& ref) { return !ref || ref->frameHooks_ == 0; });
+      }
+    }
+  } prune{frameNodes_, emptied};
+  for (std::size_t i = 0; i < frameNodes_.size(); ++i) {
+    Node* n = frameNodes_[i].Get();
+    if (!n) {
+      emptied = true;
       continue;
     }
+    if ((n->frameHooks_ & which) == 0 || n->destroying_ || !n->started_ || !n->enabled_ ||
+        !n->ActiveInHierarchy() || n->IsPendingDestroy()) {
+      continue;
+    }
+    const NodeRef self = n->Ref();
     hook(*n);
+    if (self && self->frameHooks_ == 0) emptied = true;
   }
 }
 
@@ -163,13 +188,13 @@ void App::Step(float dt) {
   fixedAccumulator_ += static_cast<double>(dt);
   while (fixedAccumulator_ + kFixedSlack >= FixedStep) {
     fixedAccumulator_ = std::max(0.0, fixedAccumulator_ - FixedStep);
-    ForEachUpdatable([](Node& n) { n.OnFixedUpdate(); });
+    ForEachUpdatable(Node::FixedHook, [](Node& n) { n.OnFixedUpdate(); });
   }
 
-  ForEachUpdatable([dt](Node& n) { n.OnUpdate(dt); });
+  ForEachUpdatable(Node::UpdateHook, [dt](Node& n) { n.OnUpdate(dt); });
   routines_.ResumeDue();
   tweens_.Advance(dt);
-  ForEachUpdatable([dt](Node& n) { n.OnLateUpdate(dt); });
+  ForEachUpdatable(Node::LateHook, [dt](Node& n) { n.OnLateUpdate(dt); });
 
   if (layoutHook_) layoutHook_();
   if (renderHook_) renderHook_();

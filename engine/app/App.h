@@ -6,12 +6,12 @@
 //  1. input     - the input hook (the widget layer delivers pointer and key events);
 //  2. start     - pending started hooks (nodes made since the last Step), then the fixed
 //                 updates: 0..n steps of 0.02 s from an accumulator of frame time;
-//  3. update    - OnUpdate(dt) of every active, started node;
+//  3. update    - OnUpdate(dt) of every active, started node that has one (see Node);
 //  4. routines  - next-frame waits (never those begun in this Step), seconds waits whose
 //                 time has come (a wait begun at time T for s resumes in the first Step
 //                 whose time >= T + s), Until predicates;
 //  5. tweens    - every tween advanced by dt;
-//  6. late      - OnLateUpdate(dt) of every active, started node;
+//  6. late      - OnLateUpdate(dt) of every active, started node that has one;
 //  7. layout    - the layout hook;
 //  8. render    - the render hook (windowed host only);
 //  9. end       - end-of-frame waits aimed at this Step, deferred destruction, then the
@@ -23,7 +23,8 @@
 // outside any Step (say, in an OnCreated during LoadSceneNow) or during phase 9 itself, it
 // resumes at the end of the next Step. Nodes made during a phase join the phases from the
 // next Step on (after their started hook); a node destroyed or deactivated during a phase
-// gets no further hooks in it.
+// gets no further hooks in it. Within a phase nodes go in tree order (depth first, parent
+// before children); nodes without work in a phase are not visited in it.
 
 #include <cstdint>
 #include <functional>
@@ -83,6 +84,10 @@ class App {
   RoutineScheduler& Routines() { return routines_; }
   TweenRunner& Tweens() { return tweens_; }
 
+  // The nodes the per-frame phases visit: those of the active tree whose per-frame hooks are
+  // not known to be empty (as of the last phase run).
+  std::size_t FrameNodeCount() const { return frameNodes_.size(); }
+
  private:
   friend class Node;
 
@@ -90,7 +95,8 @@ class App {
   void QueueDestroy(Node& node);
   void RunPendingStarts();
   template <class Hook>
-  void ForEachUpdatable(Hook hook);
+  void ForEachUpdatable(unsigned char which, Hook hook);
+  void CollectFrameNodes(Node& node);
   void EndFrame();
   void ReplaceScene(const std::string& name);
   void DestroyScene();
@@ -116,7 +122,10 @@ class App {
   std::vector<NodeRef> pendingStarted_;
   std::vector<NodeRef> pendingDestroy_;
   std::vector<NodeRef> pendingEnable_;  // filled while a subtree is being attached
-  std::vector<NodeRef> updatables_;     // the pass being run by ForEachUpdatable
+  // Nodes with per-frame work, in tree order; rebuilt when the tree's shape or activation
+  // changed, pruned when nodes turn out to have none.
+  std::vector<NodeRef> frameNodes_;
+  bool frameNodesStale_ = true;
   int attachDepth_ = 0;
 };
 

@@ -28,6 +28,22 @@ Node::~Node() {
   }
 }
 
+void Node::OnFixedUpdate() {
+  frameHooks_ &= static_cast<unsigned char>(~FixedHook);
+}
+
+void Node::OnUpdate(float /*dt*/) {
+  frameHooks_ &= static_cast<unsigned char>(~UpdateHook);
+}
+
+void Node::OnLateUpdate(float /*dt*/) {
+  frameHooks_ &= static_cast<unsigned char>(~LateHook);
+}
+
+void Node::TreeChanged() {
+  if (app_) app_->frameNodesStale_ = true;
+}
+
 Node* Node::ChildAt(std::size_t index) const {
   return index < children_.size() ? children_[index].get() : nullptr;
 }
@@ -47,6 +63,7 @@ void Node::SetSiblingIndex(int index) {
   const int from = SiblingIndex();
   const int to = std::clamp(index, 0, static_cast<int>(siblings.size()) - 1);
   if (from == to) return;
+  TreeChanged();
   auto first = siblings.begin();
   if (from < to) {
     std::rotate(first + from, first + from + 1, first + to + 1);
@@ -60,6 +77,7 @@ Node& Node::AddChild(std::unique_ptr<Node> child) {
   Node& added = *child;
   added.parent_ = this;
   children_.push_back(std::move(child));
+  TreeChanged();
   // Children added to a node being torn down go with it, without hooks.
   if (created_ && !destroying_ && app_) AttachLive(added, *app_);
   return added;
@@ -78,11 +96,13 @@ bool Node::SetParent(Node& parent) {
   std::unique_ptr<Node> self = Release();
   self->parent_ = &parent;
   parent.children_.push_back(std::move(self));
+  TreeChanged();
   if (created_) ApplyActivationChange(wasActive);
   return true;
 }
 
 std::unique_ptr<Node> Node::Release() {
+  TreeChanged();
   auto& siblings = parent_->children_;
   auto it = std::find_if(siblings.begin(), siblings.end(),
                          [this](const std::unique_ptr<Node>& c) { return c.get() == this; });
@@ -139,6 +159,7 @@ void Node::SetActive(bool active) {
 void Node::ApplyActivationChange(bool wasActive) {
   const bool nowActive = ActiveInHierarchy();
   if (wasActive == nowActive) return;
+  TreeChanged();
   std::vector<NodeRef> nodes;
   CollectActiveSubtree(nodes);
   // Each node is checked again when its turn comes: an earlier hook may have changed it.

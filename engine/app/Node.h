@@ -24,6 +24,12 @@ class App;
 // -> OnUpdate -> OnLateUpdate -> OnDisabled -> OnDestroyed. A subtree attached to a live
 // tree gets all its created hooks first (parent before children, in order), then the
 // enabled hooks of its active nodes; started hooks run at the next Step's start phase.
+//
+// Per-frame work is opt-in: a node takes the fixed, update and late hooks it overrides, and
+// the App visits it in those phases only. Node's own per-frame hooks are private, so an
+// override can chain to a class between (ScrollView::OnUpdate) but never to Node's empty one:
+// the first call that reaches Node's hook tells the App that the node has no such work, and it
+// is not visited in that phase again.
 class Node {
  public:
   explicit Node(std::string name = {});
@@ -107,14 +113,19 @@ class Node {
   virtual void OnCreated() {}
   virtual void OnEnabled() {}
   virtual void OnStarted() {}
-  virtual void OnFixedUpdate() {}
-  virtual void OnUpdate(float /*dt*/) {}
-  virtual void OnLateUpdate(float /*dt*/) {}
   virtual void OnDisabled() {}
   virtual void OnDestroyed() {}
 
  private:
   friend class App;
+
+  // The per-frame hooks (see the class comment); overrides may be protected or public.
+  virtual void OnFixedUpdate();
+  virtual void OnUpdate(float dt);
+  virtual void OnLateUpdate(float dt);
+  enum FrameHook : unsigned char { FixedHook = 1, UpdateHook = 2, LateHook = 4 };
+  // Tells the App that the tree's shape or activation changed (its per-frame list is stale).
+  void TreeChanged();
 
   static void AttachLive(Node& top, App& app);
   static void CreateTree(Node& node, App& app);
@@ -137,6 +148,7 @@ class Node {
   bool startQueued_ = false;
   bool pendingDestroy_ = false;
   bool destroying_ = false;
+  unsigned char frameHooks_ = FixedHook | UpdateHook | LateHook;  // not yet found to be empty
 };
 
 }  // namespace engine
