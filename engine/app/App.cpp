@@ -82,6 +82,11 @@ void App::DestroyScene() {
   frameNodesStale_ = true;
 }
 
+bool App::NeedsFrames() const {
+  return loadPending_ || !pendingStarted_.empty() || !pendingDestroy_.empty() ||
+         tweens_.ActiveCount() > 0 || routines_.WaitsForFrames();
+}
+
 void App::QueueStarted(Node& node) {
   if (node.started_ || node.startQueued_) return;
   node.startQueued_ = true;

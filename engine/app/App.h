@@ -29,6 +29,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -83,6 +84,13 @@ class App {
 
   RoutineScheduler& Routines() { return routines_; }
   TweenRunner& Tweens() { return tweens_; }
+
+  // Whether the next Step has work of its own that needs frames: a tween running, a routine
+  // waiting for a frame or checking a condition every frame, started hooks, destructions or a
+  // scene load pending. Otherwise a host may step less often until an event or NextWake().
+  bool NeedsFrames() const;
+  // The frame time at which the earliest seconds wait of a routine resumes; empty when none.
+  std::optional<double> NextWake() const { return routines_.NextTimeWait(); }
 
   // The nodes the per-frame phases visit: those of the active tree whose per-frame hooks are
   // not known to be empty (as of the last phase run).

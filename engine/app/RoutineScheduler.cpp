@@ -170,6 +170,27 @@ void RoutineScheduler::SweepIfIdle() {
   std::erase_if(entries_, [](const std::unique_ptr<Entry>& e) { return e->Dead; });
 }
 
+bool RoutineScheduler::WaitsForFrames() const {
+  using detail::WaitKind;
+  for (const auto& e : entries_) {
+    if (e->Dead || !e->Control->Running) continue;
+    const WaitKind kind = Innermost(e->Body.GetHandle()).promise().Wait.Kind;
+    if (kind != WaitKind::Time) return true;
+  }
+  return false;
+}
+
+std::optional<double> RoutineScheduler::NextTimeWait() const {
+  std::optional<double> next;
+  for (const auto& e : entries_) {
+    if (e->Dead || !e->Control->Running) continue;
+    const detail::RoutineWait& wait = Innermost(e->Body.GetHandle()).promise().Wait;
+    if (wait.Kind != detail::WaitKind::Time) continue;
+    if (!next || wait.Time < *next) next = wait.Time;
+  }
+  return next;
+}
+
 std::size_t RoutineScheduler::RunningCount() const {
   return static_cast<std::size_t>(std::count_if(entries_.begin(), entries_.end(),
                                                 [](const auto& e) { return e->Control->Running; }));

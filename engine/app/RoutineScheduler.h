@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/app/FrameInfo.h"
@@ -33,6 +34,11 @@ class RoutineScheduler {
 
   std::size_t RunningCount() const;
   std::size_t RunningCount(const Node* owner) const;
+  // Whether a routine waits for a frame (the next one, the end of one, or a condition checked
+  // every frame): the App then needs every frame.
+  bool WaitsForFrames() const;
+  // The earliest frame time a seconds wait resumes at; empty when none waits.
+  std::optional<double> NextTimeWait() const;
 
  private:
   struct Entry;

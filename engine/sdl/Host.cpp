@@ -1,6 +1,7 @@
 #include "engine/sdl/Host.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/base/Log.h"
 #include "engine/ui/InputField.h"
@@ -88,6 +89,18 @@ void Host::Handle(const SDL_Event& e) {
   switch (e.type) {
     case SDL_QUIT:
       running_ = false;
+      break;
+    case SDL_WINDOWEVENT:
+      // The window may have lost what was drawn, or its size changed: draw it anew.
+      if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SHOWN ||
+          e.window.event == SDL_WINDOWEVENT_RESTORED ||
+          e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+        redraw_.Invalidate();
+      }
+      break;
+    case SDL_RENDER_TARGETS_RESET:
+    case SDL_RENDER_DEVICE_RESET:
+      redraw_.Invalidate();
       break;
     case SDL_MOUSEMOTION:
       if (e.motion.which == SDL_TOUCH_MOUSEID) break;  // touch comes as finger events
@@ -191,7 +204,21 @@ void Host::UpdateTextInput() {
 }
 
 void Host::Render() {
-  if (renderer_) renderer_->Draw(app_.Root(), overlay_);
+  if (!renderer_) return;
+  renderer_->FitOutput();
+  // What lies outside the tree: the output's size and the background behind it.
+  engine::ui::Digest context;
+  int w = 0;
+  int h = 0;
+  SDL_GetRendererOutputSize(target_.get(), &w, &h);
+  context.Add(std::uint64_t(std::uint32_t(w)) << 32 | std::uint32_t(h));
+  const Renderer::Gradient sky = renderer_->Background();
+  context.Add(sky.Top);
+  context.Add(sky.Bottom);
+  if (!redraw_.Changed(app_.Root(), overlay_, renderer_.get(), context.Value())) return;
+  renderer_->Draw(app_.Root(), overlay_);
+  redraw_.Drawn();
+  presented_ = true;
 }
 
 bool Host::Frame(float dt) {
@@ -200,10 +227,35 @@ bool Host::Frame(float dt) {
   if (!running_ || app_.QuitRequested()) return false;
   if (frameHook_) frameHook_();
   dt = std::clamp(dt, 0.0f, 0.1f);
+  presented_ = false;
   app_.Step(dt);
-  SDL_RenderPresent(target_.get());
+  if (presented_) SDL_RenderPresent(target_.get());
   UpdateTextInput();
   return running_ && !app_.QuitRequested();
+}
+
+bool Host::Awake() const {
+  return presented_ || app_.NeedsFrames() || input_.PressActive();
+}
+
+double Host::DisplayFrameSeconds() const {
+  SDL_DisplayMode mode{};
+  const int display = window_ ? SDL_GetWindowDisplayIndex(window_.get()) : -1;
+  if (vsync_ && display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 &&
+      mode.refresh_rate > 0) {
+    return 1.0 / double(mode.refresh_rate);
+  }
+  return options_.FrameCap > 0 ? 1.0 / double(options_.FrameCap) : 0.0;
+}
+
+void Host::WaitForWork(double spent) {
+  double wait = double(options_.IdleStep) - spent;
+  if (const std::optional<double> due = app_.NextWake()) {
+    wait = std::min(wait, *due - app_.Time() - spent);
+  }
+  if (wait <= 0.0) return;
+  // Leaves the event in the queue for the next frame to take.
+  SDL_WaitEventTimeout(nullptr, int(std::ceil(wait * 1000.0)));
 }
 
 void Host::Run() {
@@ -211,9 +263,12 @@ void Host::Run() {
   Uint64 last = SDL_GetPerformanceCounter();
   float dt = 0.0f;
   while (Frame(dt)) {
-    if (!vsync_ && options_.FrameCap > 0) {
-      const double budget = 1.0 / double(options_.FrameCap);
-      const double spent = double(SDL_GetPerformanceCounter() - last) / frequency;
+    const double spent = double(SDL_GetPerformanceCounter() - last) / frequency;
+    if (!Awake()) {
+      WaitForWork(spent);
+    } else if (!(vsync_ && presented_)) {
+      // No present waited for the display: keep to its pace by hand.
+      const double budget = DisplayFrameSeconds();
       if (spent < budget) SDL_Delay(Uint32((budget - spent) * 1000.0));
     }
     const Uint64 now = SDL_GetPerformanceCounter();

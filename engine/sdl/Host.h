@@ -10,6 +10,7 @@
 #include "engine/sdl/SdlHandles.h"
 #include "engine/sdl/TtfMetrics.h"
 #include "engine/ui/Input.h"
+#include "engine/ui/RedrawCheck.h"
 
 namespace engine::sdl {
 
@@ -20,13 +21,22 @@ struct HostOptions {
   bool Fullscreen = false;
   bool Vsync = true;
   int FrameCap = 60;  // frames per second when there is no vsync
+  // While nothing moves, the App is stepped this often (its per-frame hooks still run: play
+  // time, timers) and the window sleeps in between until an event or a timed routine is due.
+  float IdleStep = 0.05f;
 };
 
 // The game in a window: real frames drive the App. Each frame polls SDL's events into the ui
 // Input queue (pointer positions through the letterbox into canvas units), steps the App by
-// the frame time (at most 0.1 s, so a stall never fast-forwards the game), draws in the App's
-// render phase and presents. F11 and Alt+Enter toggle fullscreen. Runs until the window is
-// closed or the App asks to quit.
+// the frame time (at most 0.1 s, so a stall never fast-forwards the game) and, in the App's
+// render phase, draws and presents only when the picture would change (engine::ui::RedrawCheck)
+// or the window lost its contents. F11 and Alt+Enter toggle fullscreen. Runs until the window
+// is closed or the App asks to quit.
+//
+// The loop runs at the display's pace (vsync, or FrameCap) while anything moves: a frame was
+// drawn last time, a tween or a frame-waiting routine runs, a press is held (see
+// App::NeedsFrames). Otherwise it waits for an event, for the next timed routine or for
+// IdleStep, whichever comes first, so an idle screen costs next to nothing.
 class Host {
  public:
   Host(engine::App& app, engine::ui::Input& input, HostOptions options = {});
@@ -40,6 +50,10 @@ class Host {
   void Run();
   // One frame of `dt` seconds (clamped to [0, 0.1]); false once the game should end.
   bool Frame(float dt);
+  // Whether the last Frame drew and presented a picture.
+  bool Presented() const { return presented_; }
+  // Whether the next frame should follow at the display's pace rather than after a wait.
+  bool Awake() const;
 
   void SetBackground(Renderer::BackgroundFn background);
   // A tree drawn above the scene, outside it: it survives scene loads and takes no input.
@@ -58,6 +72,10 @@ class Host {
   void ToCanvas(float windowX, float windowY, float& x, float& y) const;
   void UpdateTextInput();
   void Render();
+  // Sleeps until an event comes, the next timed routine is due or IdleStep has passed, less
+  // the `spent` seconds since the last frame began.
+  void WaitForWork(double spent);
+  double DisplayFrameSeconds() const;
 
   engine::App& app_;
   engine::ui::Input& input_;
@@ -66,6 +84,8 @@ class Host {
   bool running_ = true;
   bool vsync_ = false;
   bool textInputOn_ = false;
+  bool presented_ = false;
+  engine::ui::RedrawCheck redraw_;
   SDL_Rect inputRect_{};  // last told to the IME; told again only when the caret moves
   std::shared_ptr<const TtfMetrics> fonts_;
   WindowPtr window_;

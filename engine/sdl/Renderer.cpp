@@ -64,11 +64,15 @@ void Renderer::PaintBackground() {
   FillVerticalGradient(target_, all, ToSdl(g.Top), ToSdl(g.Bottom));
 }
 
-void Renderer::Draw(const engine::Node& root, const engine::Node* overlay) {
+void Renderer::FitOutput() {
   int w = 0;
   int h = 0;
   SDL_GetRendererOutputSize(target_, &w, &h);
   box_ = Letterbox::Fit(w, h);
+}
+
+void Renderer::Draw(const engine::Node& root, const engine::Node* overlay) {
+  FitOutput();
   caret_.reset();
   clips_.clear();
   SDL_RenderSetClipRect(target_, nullptr);

@@ -47,6 +47,9 @@ class Renderer : public engine::ui::Painter {
   void Draw(const engine::Node& root, const engine::Node* overlay = nullptr);
   // The background Draw would paint now.
   Gradient Background() const;
+  // Fits the canvas to the output's size now (Draw does it too), so that measuring before a
+  // Draw sees the pixel size the Draw will have.
+  void FitOutput();
 
   // The transform of the last frame drawn.
   const Letterbox& Transform() const { return box_; }

@@ -119,6 +119,31 @@ TEST_F(HostTest, ClampsTheFrameTime) {
   EXPECT_FLOAT_EQ(app_.DeltaTime(), 0.0f);
 }
 
+TEST_F(HostTest, DrawsOnlyWhenThePictureWouldChange) {
+  auto& label = app_.Root().Add<engine::ui::Label>("Status", "载入中");
+  label.Width = 800;
+  label.Height = 80;
+  ASSERT_TRUE(host_->Frame(0.016f));
+  EXPECT_TRUE(host_->Presented()) << "the first frame";
+  ASSERT_TRUE(host_->Frame(0.016f));
+  EXPECT_FALSE(host_->Presented()) << "nothing changed";
+  EXPECT_FALSE(host_->Awake()) << "an idle screen waits for events";
+
+  label.SetText("完成");
+  ASSERT_TRUE(host_->Frame(0.016f));
+  EXPECT_TRUE(host_->Presented());
+  EXPECT_TRUE(host_->Awake()) << "it follows the display while things change";
+  ASSERT_TRUE(host_->Frame(0.016f));
+  EXPECT_FALSE(host_->Presented());
+
+  SDL_Event exposed{};
+  exposed.type = SDL_WINDOWEVENT;
+  exposed.window.event = SDL_WINDOWEVENT_EXPOSED;
+  SDL_PushEvent(&exposed);
+  ASSERT_TRUE(host_->Frame(0.016f));
+  EXPECT_TRUE(host_->Presented()) << "the window lost its contents";
+}
+
 TEST_F(HostTest, LabelsMeasureWithTheRealFontWhileTheHostLives) {
   using engine::sdl::TtfMetrics;
   EXPECT_NE(dynamic_cast<const TtfMetrics*>(&engine::ui::Label::DefaultMetrics()), nullptr);
