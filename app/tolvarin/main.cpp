@@ -135,9 +135,9 @@ int main(int argc, char** argv) {
   engine::Resources::SetContentFolder(
       engine::Resources::DefaultContentFolder(options.content, TOLVARIN_DEFAULT_CONTENT));
   if (!options.data.empty()) engine::DataFolder::Set(options.data);
+  // Opened once the window is: without a display the one line saying so is all that is printed.
   // Silent (logged) without a sound device; it leaves engine::Audio when it goes.
-  engine::sdl::SdlAudio audio;
-  engine::Audio::SetBackend(&audio);
+  std::optional<engine::sdl::SdlAudio> audio;
 
   engine::App app;
   engine::ui::UiSystem ui(app);
@@ -151,6 +151,8 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "%s\n", s.Error().c_str());
     return 1;
   }
+  audio.emplace();
+  engine::Audio::SetBackend(&*audio);
   StatusOverlay overlay;
   host.SetOverlay(&overlay.Root);
   host.SetBackground(Sky);

@@ -2,12 +2,35 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <string_view>
 
 #include "engine/base/Log.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Label.h"
 
 namespace engine::sdl {
+
+namespace {
+
+// The video drivers that show a window, in SDL's order. Without a display SDL would fall back
+// to its offscreen driver and run the game unseen for ever; a driver that shows nothing is used
+// only when named in SDL_VIDEODRIVER (the tests' dummy). Wayland is left out when it cannot be
+// reached, as libwayland would print its complaint for every attempt.
+std::string DisplayDrivers() {
+  const bool wayland = std::getenv("WAYLAND_DISPLAY") || std::getenv("XDG_RUNTIME_DIR");
+  std::string list;
+  for (int i = 0; i < SDL_GetNumVideoDrivers(); ++i) {
+    const std::string_view name = SDL_GetVideoDriver(i);
+    if (name == "offscreen" || name == "dummy" || name == "evdev") continue;
+    if (name == "wayland" && !wayland) continue;
+    if (!list.empty()) list += ',';
+    list += name;
+  }
+  return list;
+}
+
+}  // namespace
 
 Host::Host(engine::App& app, engine::ui::Input& input, HostOptions options)
     : app_(app), input_(input), options_(std::move(options)) {}
@@ -23,8 +46,21 @@ Host::~Host() {
 }
 
 engine::Status Host::Open() {
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-    return engine::Status::Fail(std::string("无法打开窗口：") + SDL_GetError());
+  const bool named = SDL_GetHint(SDL_HINT_VIDEODRIVER) != nullptr;
+  if (!named) {
+    const std::string drivers = DisplayDrivers();
+    if (drivers.empty()) return engine::Status::Fail("无法打开窗口：没有能显示窗口的视频驱动");
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
+  }
+  const int failed = SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+  if (!named) SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+  if (failed != 0) {
+    if (!named && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
+      return engine::Status::Fail(
+          "无法打开窗口：没有可用的显示（DISPLAY 和 WAYLAND_DISPLAY 都未设置）");
+    }
+    return engine::Status::Fail(std::string("无法打开窗口：没有可用的显示（") + SDL_GetError() +
+                                "）");
   }
   sdlStarted_ = true;
   Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;

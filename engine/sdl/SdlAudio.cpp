@@ -1,6 +1,7 @@
 #include "engine/sdl/SdlAudio.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <cmath>
@@ -24,6 +25,26 @@ constexpr GeneratedClick GeneratedClicks[] = {
     {"Sounds/CloseRollover", ClickSound::CloseRollover},
 };
 
+// ALSA writes every step of a failed device lookup to stderr (eight lines when there is no
+// sound card), whatever SDL then does with the failure. Its error handler is turned off in the
+// copy of the library SDL is about to load, so a missing device is one developer-log line.
+// The library stays loaded for the process, as SDL would keep it.
+void SilentAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+void QuietAlsa() {
+  static const bool done = [] {
+    void* alsa = dlopen("libasound.so.2", RTLD_NOW | RTLD_LOCAL);
+    if (!alsa) return true;  // not there: SDL will not use it either
+    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+    using SetHandler = int (*)(Handler);
+    if (auto set = reinterpret_cast<SetHandler>(dlsym(alsa, "snd_lib_error_set_handler"))) {
+      set(&SilentAlsaError);
+    }
+    return true;
+  }();
+  (void)done;
+}
+
 int MixVolume(float v) {
   if (!std::isfinite(v)) return 0;
   return int(std::lround(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME));
@@ -32,6 +53,7 @@ int MixVolume(float v) {
 }  // namespace
 
 SdlAudio::SdlAudio() {
+  QuietAlsa();
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     engine::Log::Debug(std::string("no sound: ") + SDL_GetError());
     return;

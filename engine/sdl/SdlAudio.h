@@ -15,7 +15,8 @@ namespace engine::sdl {
 // content folder). The three interface clicks ("Sounds/Pressed", "Sounds/Rollover",
 // "Sounds/CloseRollover") are made in code at start-up when the content has no file for them.
 // Without a sound device (none present, SDL_AUDIODRIVER naming nothing usable) the backend is
-// closed: that is logged once and every call is a silent no-op. Install it with
+// closed: that is one developer-log line (the sound library's own complaints are kept off
+// stderr) and every call is a silent no-op. Install it with
 // engine::Audio::SetBackend; it takes itself out again when it dies.
 class SdlAudio final : public engine::AudioBackend {
  public:

@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/ui/Button.h"
@@ -149,6 +150,29 @@ TEST_F(HostTest, LabelsMeasureWithTheRealFontWhileTheHostLives) {
   EXPECT_NE(dynamic_cast<const TtfMetrics*>(&engine::ui::Label::DefaultMetrics()), nullptr);
   host_.reset();
   EXPECT_EQ(dynamic_cast<const TtfMetrics*>(&engine::ui::Label::DefaultMetrics()), nullptr);
+}
+
+// No display reachable: opening refuses in one clear line instead of falling back to a driver
+// that shows nothing and running unseen.
+TEST(HostWithoutDisplay, OpenRefusesWithOneLine) {
+  const char* names[] = {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER", "XDG_RUNTIME_DIR"};
+  std::vector<std::pair<std::string, std::string>> saved;
+  for (const char* name : names) {
+    if (const char* value = std::getenv(name)) saved.emplace_back(name, value);
+    unsetenv(name);
+  }
+  engine::App app;
+  engine::ui::UiSystem ui(app);
+  engine::Status s;
+  {
+    engine::sdl::Host host(app, ui.GetInput());
+    s = host.Open();
+  }
+  for (const auto& [name, value] : saved)
+    setenv(name.c_str(), value.c_str(), 1);
+  if (s.IsOk()) GTEST_SKIP() << "this machine shows windows without DISPLAY (a console driver)";
+  EXPECT_NE(s.Error().find("没有可用的显示"), std::string::npos) << s.Error();
+  EXPECT_EQ(s.Error().find('\n'), std::string::npos) << s.Error();
 }
 
 }  // namespace

@@ -7,8 +7,10 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "engine/app/Audio.h"
+#include "engine/base/Log.h"
 #include "engine/io/Resources.h"
 #include "engine/sdl/ClipSynth.h"
 #include "tests/support/TestSupport.h"
@@ -110,6 +112,31 @@ TEST_F(SdlAudioTest, OpensAgainAfterClosing) {
     engine::sdl::SdlAudio audio;
     if (!audio.IsOpen()) GTEST_SKIP() << "the dummy audio driver is not available";
     EXPECT_TRUE(audio.HasClip("Sounds/Pressed")) << round;
+  }
+}
+
+TEST_F(SdlAudioTest, WithoutADeviceOneDeveloperLineAndNothingFromTheSoundLibrary) {
+  // "alsa" on a machine without a sound card is where the library used to print eight lines;
+  // with a device every case simply opens and says nothing.
+  for (const char* driver : {"alsa", "no-such-driver", ""}) {
+    SCOPED_TRACE(driver);
+    if (*driver) {
+      Driver(driver);
+    } else {
+      unsetenv("SDL_AUDIODRIVER");
+    }
+    std::vector<std::string> lines;
+    engine::Log::SetSink([&lines](std::string_view line) { lines.emplace_back(line); });
+    testing::internal::CaptureStderr();
+    bool open = false;
+    {
+      engine::sdl::SdlAudio audio;
+      open = audio.IsOpen();
+    }
+    const std::string printed = testing::internal::GetCapturedStderr();
+    engine::Log::SetSink(nullptr);
+    EXPECT_EQ(printed, "");
+    EXPECT_EQ(lines.size(), open ? 0u : 1u);
   }
 }
 
