@@ -279,7 +279,8 @@ double Host::DisplayFrameSeconds() const {
   const int display = window_ ? SDL_GetWindowDisplayIndex(window_.get()) : -1;
   if (vsync_ && display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 &&
       mode.refresh_rate > 0) {
-    return 1.0 / double(mode.refresh_rate);
+    // A hair short of the refresh, so a present that does wait is never delayed past it.
+    return 0.95 / double(mode.refresh_rate);
   }
   return options_.FrameCap > 0 ? 1.0 / double(options_.FrameCap) : 0.0;
 }
@@ -302,8 +303,9 @@ void Host::Run() {
     const double spent = double(SDL_GetPerformanceCounter() - last) / frequency;
     if (!Awake()) {
       WaitForWork(spent);
-    } else if (!(vsync_ && presented_)) {
-      // No present waited for the display: keep to its pace by hand.
+    } else {
+      // Keep to the display's pace by hand when no present waited for it: nothing was drawn,
+      // or vsync is claimed but does not block (a virtual display, some drivers).
       const double budget = DisplayFrameSeconds();
       if (spent < budget) SDL_Delay(Uint32((budget - spent) * 1000.0));
     }
