@@ -49,6 +49,11 @@ void LuaCoroutine::Fail(std::string message) {
   error_ = std::move(message);
 }
 
+// Without a default argument: a default {} would need the whole JSON type in the header.
+Status LuaCoroutine::Resume() {
+  return Resume(std::vector<nlohmann::json>{});
+}
+
 Status LuaCoroutine::Resume(const std::vector<nlohmann::json>& values) {
   LuaState* state = anchor_->State;
   if (state == nullptr) return Status::Fail(name_ + ": its script state has closed");

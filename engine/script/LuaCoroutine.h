@@ -40,7 +40,8 @@ class LuaCoroutine {
   static std::unique_ptr<LuaCoroutine> FromResource(LuaState& state,
                                                     const std::string& resourcePath);
 
-  Status Resume(const std::vector<nlohmann::json>& values = {});
+  Status Resume();
+  Status Resume(const std::vector<nlohmann::json>& values);
 
   bool IsFinished() const { return finished_; }
   bool IsSuspended() const { return !finished_ && !running_; }
