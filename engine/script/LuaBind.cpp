@@ -2,6 +2,8 @@
 
 #include <exception>
 
+#include "engine/script/LuaSandbox.h"
+
 namespace engine {
 namespace lua_detail {
 namespace {
@@ -197,6 +199,7 @@ void AttachTableMetatable(lua_State* L, TableInfo& info) {
 
 LuaTable::LuaTable(LuaState& state, std::string name) : state_(state), name_(std::move(name)) {
   lua_detail::PushTable(state_.Raw(), name_);
+  if (!name_.empty()) lua_detail::MarkBoundTable(state_.Raw(), -1, name_.c_str());
   lua_pop(state_.Raw(), 1);
 }
 

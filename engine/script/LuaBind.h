@@ -244,6 +244,7 @@ class TableInfo {
   explicit TableInfo(std::string name) : name_(std::move(name)) {}
   const std::string& Name() const { return name_; }
   void Add(const std::string& key, PropertyFns fns) { properties_[key] = std::move(fns); }
+  bool Has(const std::string& key) const { return properties_.count(key) != 0; }
   int Index(lua_State* L) noexcept;
   int NewIndex(lua_State* L) noexcept;
 
