@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/base/Log.h"
+#include "engine/json/TypeInfo.h"
 #include "engine/script/LuaBind.h"
 #include "engine/script/LuaRef.h"
 #include "engine/script/LuaSandbox.h"
@@ -188,6 +189,16 @@ void LuaState::RegisterRoot(const std::string& name, std::function<void*()> reso
 
 void LuaState::RemoveRoot(const std::string& name) {
   roots_.erase(name);
+}
+
+void LuaState::SetListKey(const json::TypeInfo& element, std::string field) {
+  listKeys_[std::string(element.Name())] = std::move(field);
+}
+
+const std::string* LuaState::ListKey(const json::TypeInfo& element) const {
+  if (listKeys_.empty()) return nullptr;
+  auto it = listKeys_.find(std::string(element.Name()));
+  return it == listKeys_.end() ? nullptr : &it->second;
 }
 
 bool LuaState::HasProperty(const std::string& tableName, const std::string& key) const {

@@ -75,6 +75,14 @@ class LuaState {
                     const json::TypeInfo& type);
   void RemoveRoot(const std::string& name);
 
+  // Records of this type are told apart in lists by a key field: a member name ("Id", "Name")
+  // or a path into the record ("Equip.Id"), holding a string or an integer that is unique
+  // within each list. A reference that Lua makes by indexing such a list then finds its record
+  // by key at each access, so it follows the record when the list shifts and raises an error
+  // once the record is gone. Without a key, such references name a place in the list.
+  void SetListKey(const json::TypeInfo& element, std::string field);
+  const std::string* ListKey(const json::TypeInfo& element) const;
+
   // Called by a bound C++ function: once it returns, the calling script suspends (its
   // coroutine yields) until LuaCoroutine::Resume is called. The values passed to Resume become
   // the results of the bound call.
@@ -139,6 +147,7 @@ class LuaState {
   bool yieldRequested_ = false;
   std::shared_ptr<lua_detail::Anchor> anchor_;
   std::unordered_map<std::string, Root> roots_;
+  std::unordered_map<std::string, std::string> listKeys_;  // element type name -> key field
   std::unordered_map<std::string, std::unique_ptr<lua_detail::Overloads>> overloads_;
   std::unordered_map<std::string, std::unique_ptr<lua_detail::TableInfo>> tables_;
 };
