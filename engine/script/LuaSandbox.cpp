@@ -39,9 +39,20 @@ int Print(lua_State* L) {
   return 0;
 }
 
+bool RunIsOver(lua_State* L) {
+  const LuaState::RunContext& run = LuaState::From(L)->Run();
+  return run.Exceeded || run.Stopped;
+}
+
+int RaiseRunIsOver(lua_State* L) {
+  lua_pushfstring(L, "script '%s' was stopped", LuaState::From(L)->Run().Script.c_str());
+  return lua_error(L);
+}
+
 // load with the mode forced to text: a precompiled chunk is refused. Upvalue 1 is the library's
 // load; upvalue 2, when there, the environment a chunk gets unless the call names one, so that
-// a script's load cannot reach the shared globals.
+// a script's load cannot reach the shared globals. load catches what its reader function raises,
+// the stop of a run included: the stop goes on from here.
 int TextOnlyLoad(lua_State* L) {
   int n = lua_gettop(L);
   lua_pushvalue(L, lua_upvalueindex(1));
@@ -61,6 +72,7 @@ int TextOnlyLoad(lua_State* L) {
   } else {
     lua_call(L, 3, LUA_MULTRET);
   }
+  if (RunIsOver(L)) return RaiseRunIsOver(L);
   return lua_gettop(L) - n;
 }
 
@@ -99,14 +111,10 @@ int GuardedSetMetatable(lua_State* L) {
   return 1;
 }
 
-// Passes its arguments through, unless the run was stopped: then a pcall that caught the stop
-// must not let the script go on.
+// Passes its arguments through, unless the run was stopped: then a pcall (or anything else that
+// catches errors) that caught the stop must not let the script go on.
 int PassUnlessStopped(lua_State* L) {
-  const LuaState::RunContext& run = LuaState::From(L)->Run();
-  if (run.Exceeded || run.Stopped) {
-    lua_pushfstring(L, "script '%s' was stopped", run.Script.c_str());
-    return lua_error(L);
-  }
+  if (RunIsOver(L)) return RaiseRunIsOver(L);
   return lua_gettop(L);
 }
 
@@ -115,8 +123,7 @@ int PassUnlessStopped(lua_State* L) {
 // a handler that never returned would never be stopped.
 int GuardedHandler(lua_State* L) {
   lua_settop(L, 1);
-  const LuaState::RunContext& run = LuaState::From(L)->Run();
-  if (run.Exceeded || run.Stopped) return 1;
+  if (RunIsOver(L)) return 1;
   lua_pushvalue(L, lua_upvalueindex(1));
   lua_insert(L, 1);
   lua_call(L, 1, 1);

@@ -113,6 +113,8 @@ INSTANTIATE_TEST_SUITE_P(
         RunawayCase{"handler_of_an_error", "xpcall(error, function() while true do end end)"},
         RunawayCase{"handler_caught_by_pcall",
                     "while true do pcall(xpcall, error, function() while true do end end) end"},
+        RunawayCase{"reader_of_load_caught_by_load",
+                    "while true do load(function() while true do end end) end"},
         RunawayCase{"find_backtracking", "string.find(string.rep('a', 5000), '.-.-.-.-b')"},
         RunawayCase{"greedy_backtracking", "string.find(string.rep('a', 5000), 'a*a*a*a*b')"},
         RunawayCase{"match_backtracking", "return ('a'):rep(3000):match('(.-)(.-)(.-)x')"},
