@@ -2,6 +2,7 @@
 
 #include <lua.hpp>
 
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
@@ -109,6 +110,41 @@ int GuardedSetMetatable(lua_State* L) {
   lua_settop(L, 2);
   lua_setmetatable(L, 1);
   return 1;
+}
+
+// string.rep of nothing loops its count without making anything; its result is known at once.
+// Upvalue 1 is the library's rep.
+int GuardedRep(lua_State* L) {
+  std::size_t l = 0;
+  std::size_t lsep = 0;
+  luaL_checklstring(L, 1, &l);
+  const lua_Integer n = luaL_checkinteger(L, 2);
+  luaL_optlstring(L, 3, "", &lsep);
+  if (n > 0 && l == 0 && lsep == 0) {
+    lua_pushliteral(L, "");
+    return 1;
+  }
+  lua_pushvalue(L, lua_upvalueindex(1));
+  lua_insert(L, 1);
+  lua_call(L, lua_gettop(L) - 1, 1);
+  return 1;
+}
+
+// table.move loops over its range in C whether there is anything to move or not: the range is
+// paid for first. Upvalue 1 is the library's move.
+int GuardedMove(lua_State* L) {
+  const lua_Integer f = luaL_checkinteger(L, 2);
+  const lua_Integer e = luaL_checkinteger(L, 3);
+  if (e >= f) {
+    // The count, without overflow: at most the whole budget.
+    const lua_Integer limit = std::numeric_limits<lua_Integer>::max() / 2;
+    const lua_Integer count = (f < 0 && e > f + limit) || e - f > limit ? limit : e - f + 1;
+    if (!SpendInstructions(L, count)) return RaiseStopped(L);
+  }
+  lua_pushvalue(L, lua_upvalueindex(1));
+  lua_insert(L, 1);
+  lua_call(L, lua_gettop(L) - 1, LUA_MULTRET);
+  return lua_gettop(L);
 }
 
 // Passes its arguments through, unless the run was stopped: then a pcall (or anything else that
@@ -279,6 +315,11 @@ bool SpendInstructions(lua_State* L, std::int64_t n) {
     run.Exceeded = true;
     return false;
   }
+  if (std::chrono::steady_clock::now() > run.Deadline) {
+    run.Exceeded = true;
+    run.OverTime = true;
+    return false;
+  }
   return true;
 }
 
@@ -286,6 +327,9 @@ int RaiseStopped(lua_State* L) {
   LuaState* state = LuaState::From(L);
   const LuaState::RunContext& run = state->Run();
   if (run.Stopped) return luaL_error(L, "script '%s' was stopped", run.Script.c_str());
+  if (run.OverTime) {
+    return luaL_error(L, "script '%s' was stopped: it ran too long", run.Script.c_str());
+  }
   return luaL_error(L, "script '%s' was stopped: it ran over %I instructions", run.Script.c_str(),
                     static_cast<lua_Integer>(state->Limits().InstructionsPerRun));
 }
@@ -319,6 +363,14 @@ void OpenSandbox(lua_State* L) {
   lua_pushnil(L);
   lua_setfield(L, -2, "dump");
   InstallPatternFunctions(L, -1);
+  lua_getfield(L, -1, "rep");
+  lua_pushcclosure(L, &GuardedRep, 1);
+  lua_setfield(L, -2, "rep");
+  lua_pop(L, 1);
+  lua_getglobal(L, LUA_TABLIBNAME);
+  lua_getfield(L, -1, "move");
+  lua_pushcclosure(L, &GuardedMove, 1);
+  lua_setfield(L, -2, "move");
   lua_pop(L, 1);
 
   // Scripts draw from the engine's one generator, so a seeded run repeats.

@@ -2,6 +2,7 @@
 
 #include <lua.hpp>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
@@ -55,7 +56,16 @@ int RaiseWithPosition(lua_State* L) {
 
 RunScope::RunScope(LuaState& state, std::string_view script)
     : state_(state), saved_(std::move(state.Run())), savedEnforce_(state.enforceMemory_) {
-  state_.Run() = LuaState::RunContext{std::string(script), 0, false, false};
+  LuaState::RunContext& run = state_.Run();
+  run = LuaState::RunContext{};
+  run.Script = std::string(script);
+  const LuaLimits& limits = state_.Limits();
+  const double seconds = std::max(
+      1.0, static_cast<double>(limits.InstructionsPerRun) /
+               static_cast<double>(std::max<std::int64_t>(1, limits.InstructionsPerSecond)));
+  run.Deadline = std::chrono::steady_clock::now() +
+                 std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                     std::chrono::duration<double>(std::min(seconds, 1e6)));
   state_.MakeRoom();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -35,6 +36,10 @@ struct LuaLimits {
   // Memory the state may hold; allocations past it fail while Lua code runs, so one script
   // cannot take more than this from the process.
   std::size_t MemoryBytes = std::size_t{32} << 20;
+  // A run also stops after InstructionsPerRun / InstructionsPerSecond seconds (at least one):
+  // some single instructions cost far more than others (comparing or joining long strings), and
+  // the clock bounds what the count cannot see. Ordinary scripts never come near it.
+  std::int64_t InstructionsPerSecond = 5'000'000;
 };
 
 // One sandboxed Lua 5.4 state: base (no dofile/loadfile, text-only load, no __gc finalizers),
@@ -118,7 +123,10 @@ class LuaState {
   struct RunContext {
     std::string Script;
     std::int64_t Instructions = 0;
+    std::chrono::steady_clock::time_point Deadline;
+    // Set once the run went over its budget of instructions (or of time, then OverTime too).
     bool Exceeded = false;
+    bool OverTime = false;
     // Set when the script's owner went away mid-run: it must not go on.
     bool Stopped = false;
   };

@@ -115,6 +115,8 @@ INSTANTIATE_TEST_SUITE_P(
                     "while true do pcall(xpcall, error, function() while true do end end) end"},
         RunawayCase{"reader_of_load_caught_by_load",
                     "while true do load(function() while true do end end) end"},
+        RunawayCase{"repeating_nothing", "while true do string.rep('', math.maxinteger) end"},
+        RunawayCase{"moving_nothing", "table.move({}, 1, math.maxinteger, 2)"},
         RunawayCase{"find_backtracking", "string.find(string.rep('a', 5000), '.-.-.-.-b')"},
         RunawayCase{"greedy_backtracking", "string.find(string.rep('a', 5000), 'a*a*a*a*b')"},
         RunawayCase{"match_backtracking", "return ('a'):rep(3000):match('(.-)(.-)(.-)x')"},
@@ -130,6 +132,20 @@ INSTANTIATE_TEST_SUITE_P(
         RunawayCase{"match_caught_by_pcall",
                     "while true do pcall(string.find, string.rep('a', 5000), '.-.-.-.-b') end"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Some single instructions cost far more than others: comparing two long strings is one
+// instruction. The clock stops what the count would let run for days.
+TEST(LuaLimits, CostlyInstructionsAreStoppedByTheClock) {
+  LuaState lua(LuaLimits{1'000'000'000'000, std::size_t{64} << 20, 1'000'000'000'000});
+  engine::Status s = lua.RunString(
+      "local a, b = string.rep('x', 1 << 23), string.rep('x', 1 << 23) while a == b do end",
+      "Dialogue/比较");
+  ASSERT_FALSE(s.IsOk());
+  EXPECT_NE(s.Error().find("script 'Dialogue/比较' was stopped: it ran too long"),
+            std::string::npos)
+      << s.Error();
+  EXPECT_EQ(Eval(lua, "1 + 2"), 3);
+}
 
 TEST(LuaSandbox, FinalizersAreRefused) {
   // Lua runs a finalizer with the instruction hook off: one that never returned could not be
