@@ -74,8 +74,8 @@ using Ordered = nlohmann::ordered_json;
 // before adding it, which is quadratic in the size of an object; this appends instead. The
 // members of an open object wait in a plain vector (movable keys) and go into the object once,
 // reserved, when it closes: growing the object itself would copy whole subtrees, because its
-// entries have const keys. A repeated key is kept twice, and reading takes the later value, as a
-// map lookup would.
+// entries have const keys. A repeated key is kept twice, for the reader to refuse
+// naming its path.
 class OrderedBuilder {
  public:
   explicit OrderedBuilder(Ordered& root) : root_(root) {}

@@ -21,7 +21,8 @@ engine::Status ParseDom(std::string_view text, nlohmann::json& out,
                         const ParseOptions& options = {});
 
 namespace detail {
-// The same, keeping object keys in document order: map order and setter order depend on it.
+// The same, keeping object keys in document order (map order depends on it) and keeping a
+// repeated key twice, so the reader can refuse it.
 engine::Status ParseOrdered(std::string_view text, nlohmann::ordered_json& out,
                             const ParseOptions& options);
 }  // namespace detail

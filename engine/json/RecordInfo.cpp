@@ -114,6 +114,21 @@ nlohmann::json FloatToJson(float value) {
   return nlohmann::json(d);
 }
 
+bool SameKeyIgnoringCase(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (Lower(a[i]) != Lower(b[i])) return false;
+  }
+  return true;
+}
+
+bool DuplicateKey(ReadError& error, std::string_view first, std::string_view again) {
+  error.PrependKey(again);
+  if (first == again) return Fail(error, "duplicate key");
+  return Fail(error, "duplicate key (given as \"" + std::string(first) + "\" and as \"" +
+                         std::string(again) + "\")");
+}
+
 void WriteRecordObject(const RecordInfo& info, const void* record, Writer& out) {
   out.BeginObject();
   for (const MemberInfo& m : info.Members()) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -163,15 +164,65 @@ nlohmann::json FloatToJson(float value);
 template <class T>
 struct Codec;
 
+// Per-member scratch while one record object is read: small records keep it on the stack.
+template <class T>
+class MemberScratch {
+ public:
+  explicit MemberScratch(std::size_t n) : heap_(n > kLocal ? n : 0) {
+    if (n <= kLocal) std::fill_n(local_, n, T{});
+  }
+  T& operator[](std::size_t i) { return heap_.empty() ? local_[i] : heap_[i]; }
+
+ private:
+  static constexpr std::size_t kLocal = 64;
+  T local_[kLocal];
+  std::vector<T> heap_;
+};
+
+bool SameKeyIgnoringCase(std::string_view a, std::string_view b);
+bool DuplicateKey(ReadError& error, std::string_view first, std::string_view again);
+
+// Keys match members ignoring case, so two spellings of one key are the same key: a document that
+// gives a key twice is refused rather than read twice in its order. Properties (whose setters
+// may clamp against a field or an earlier property) are applied after every plain field, in the
+// record's own order, whatever order the document lists them in.
 template <class J>
 bool ReadRecordObject(const RecordInfo& info, void* record, J& j, ReadError& error) {
   auto& object = *j.template get_ptr<Part<J, typename Dom<J>::object_t>*>();
+  using Entry = std::remove_reference_t<decltype(*object.begin())>;
+  const std::vector<MemberInfo>& members = info.Members();
+  MemberScratch<Entry*> given(members.size());
+  std::vector<std::string_view> unknown;
+  bool properties = false;
   std::size_t hint = 0;
   for (auto& entry : object) {
     const MemberInfo* member = info.Match(entry.first, hint);
-    if (member == nullptr) continue;
+    if (member == nullptr) {
+      for (std::string_view earlier : unknown) {
+        if (SameKeyIgnoringCase(earlier, entry.first)) {
+          return DuplicateKey(error, earlier, entry.first);
+        }
+      }
+      unknown.push_back(entry.first);
+      continue;
+    }
+    const auto index = static_cast<std::size_t>(member - members.data());
+    if (given[index] != nullptr) return DuplicateKey(error, given[index]->first, entry.first);
+    given[index] = &entry;
+    if (member->IsProperty) {
+      properties = true;
+      continue;
+    }
     if (!member->Access->Read(record, entry.second, error)) {
       error.PrependKey(entry.first);
+      return false;
+    }
+  }
+  if (!properties) return true;
+  for (std::size_t i = 0; i < members.size(); ++i) {
+    if (!members[i].IsProperty || given[i] == nullptr) continue;
+    if (!members[i].Access->Read(record, given[i]->second, error)) {
+      error.PrependKey(given[i]->first);
       return false;
     }
   }
@@ -221,6 +272,20 @@ struct Codec {
     } else {
       static_assert(kAlwaysFalse<T>, "type cannot be part of a record");
     }
+  }
+
+  // The first key of a map object that names key (keys of int maps have several spellings).
+  template <class Object, class Key>
+  static std::string_view FirstSpelling(const Object& object, const Key& key) {
+    for (const auto& entry : object) {
+      if constexpr (std::is_same_v<Key, int>) {
+        int k = 0;
+        if (ParseIntKey(entry.first, k) && k == key) return entry.first;
+      } else if (entry.first == key) {
+        return entry.first;
+      }
+    }
+    return {};
   }
 
   // J is nlohmann::ordered_json (strings are moved out) or const nlohmann::json.
@@ -332,22 +397,34 @@ struct Codec {
       }
       auto& object = *j.template get_ptr<Part<J, typename Dom<J>::object_t>*>();
       if (!keep) v.Clear();
+      // A key given twice is refused; merging into what v holds must tell the document's own keys
+      // from those v held before.
+      using Key = std::conditional_t<MapTraits<T>::IntKeys, int, std::string>;
+      engine::OrderedMap<Key, bool> read;
       for (auto& entry : object) {
+        int intKey = 0;
+        if constexpr (MapTraits<T>::IntKeys) {
+          if (!ParseIntKey(entry.first, intKey)) {
+            error.PrependKey(entry.first);
+            return Fail(error, "expected an integer key");
+          }
+        }
+        const Key& key = [&]() -> const Key& {
+          if constexpr (MapTraits<T>::IntKeys) {
+            return intKey;
+          } else {
+            return entry.first;
+          }
+        }();
+        if (keep ? !read.Insert(key, true) : v.Contains(key)) {
+          return DuplicateKey(error, FirstSpelling(object, key), entry.first);
+        }
         E value{};
         if (!Codec<E>::Read(value, entry.second, error)) {
           error.PrependKey(entry.first);
           return false;
         }
-        if constexpr (MapTraits<T>::IntKeys) {
-          int key = 0;
-          if (!ParseIntKey(entry.first, key)) {
-            error.PrependKey(entry.first);
-            return Fail(error, "expected an integer key");
-          }
-          v.Set(key, std::move(value));
-        } else {
-          v.Set(entry.first, std::move(value));
-        }
+        v.Set(key, std::move(value));
       }
       return true;
     } else {
@@ -782,7 +859,7 @@ std::string Write(const T& value) {
   return out.Take();
 }
 
-// Reads a DOM into target; target is unchanged on error, which names the JSON path.
+// Reads a DOM into target as Read does; target is unchanged on error, which names the JSON path.
 template <class T>
 engine::Status ReadDom(const nlohmann::json& j, T& target) {
   T scratch = target;
@@ -793,7 +870,9 @@ engine::Status ReadDom(const nlohmann::json& j, T& target) {
 }
 
 // Reads JSON text into target: keys matched ignoring case, unknown keys ignored, missing
-// keys keep what target holds. Target is unchanged on error.
+// keys keep what target holds, properties set after the fields in the record's order. A key
+// given twice in one object (for records, in any spelling) is an error. Target is unchanged on
+// error.
 template <class T>
 engine::Status Read(std::string_view text, T& target, const ParseOptions& options = {}) {
   nlohmann::ordered_json dom;

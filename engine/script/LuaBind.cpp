@@ -2,6 +2,8 @@
 
 #include <exception>
 
+#include "engine/script/LuaSandbox.h"
+
 namespace engine {
 namespace lua_detail {
 namespace {
@@ -39,9 +41,9 @@ int Overloads::Invoke(lua_State* L) noexcept {
   try {
     int nargs = lua_gettop(L);
     // Trailing nils count as left out, so f(x, nil) still finds f(x).
-    auto arityFits = [&](int arity) {
-      if (nargs < arity) return false;
-      for (int i = nargs; i > arity; --i) {
+    auto arityFits = [&](const Callable& c) {
+      if (nargs < c.MinArity()) return false;
+      for (int i = nargs; i > c.MaxArity(); --i) {
         if (!lua_isnil(L, i)) return false;
       }
       return true;
@@ -49,7 +51,7 @@ int Overloads::Invoke(lua_State* L) noexcept {
     Callable* chosen = nullptr;
     for (int wanted : {kExact, kConvertible}) {
       for (const auto& c : callables_) {
-        if (arityFits(c->Arity()) && c->Match(L) >= wanted) {
+        if (arityFits(*c) && c->Match(L) >= wanted) {
           chosen = c.get();
           break;
         }
@@ -60,9 +62,12 @@ int Overloads::Invoke(lua_State* L) noexcept {
       std::string message;
       if (callables_.size() == 1) {
         const Callable& only = *callables_.front();
-        if (!arityFits(only.Arity())) {
-          message = name_ + ": expected " + std::to_string(only.Arity()) + " argument(s), got " +
-                    std::to_string(nargs);
+        if (!arityFits(only)) {
+          const std::string counts =
+              only.MinArity() == only.MaxArity()
+                  ? std::to_string(only.MaxArity())
+                  : std::to_string(only.MinArity()) + " to " + std::to_string(only.MaxArity());
+          message = name_ + ": expected " + counts + " argument(s), got " + std::to_string(nargs);
         } else {
           message = name_ + ": " + only.Explain(L);
         }
@@ -197,6 +202,7 @@ void AttachTableMetatable(lua_State* L, TableInfo& info) {
 
 LuaTable::LuaTable(LuaState& state, std::string name) : state_(state), name_(std::move(name)) {
   lua_detail::PushTable(state_.Raw(), name_);
+  if (!name_.empty()) lua_detail::MarkBoundTable(state_.Raw(), -1, name_.c_str());
   lua_pop(state_.Raw(), 1);
 }
 

@@ -4,6 +4,13 @@
 //   lua.Table("MyHelper").Function("AddMoney", &MyHelper::AddMoney);
 //   lua.Table("WorldMgr").Function("AddHour", [](int h, bool b) { ... });
 //   lua.Table("GameMgr").Property("Player", []() -> NpcData& { ... });
+//   lua.Table("InventoryMgr").Function("AddItem", &InventoryMgr::AddItem,
+//                                      engine::LuaDefaults(1, true, std::string()));
+//   lua.Table("InventoryMgr").Method("AddItem", &Backpack::AddItem, &session.Bag());
+// Defaults are values for the trailing parameters, taken when a script leaves them out or
+// passes nil, so one binding serves every shorter form of a call. Method binds a member function
+// of an object that outlives the state (a pointer), or of whatever a getter returns at each call
+// (a pointer or a reference; nullptr makes the call a Lua error).
 // Registering a second function under one name makes an overload set: a call picks the first
 // signature whose argument count and Lua types match exactly (an integer is an int, a float a
 // float, a string a std::string), else the first that matches after conversion (an integer
@@ -13,8 +20,11 @@
 // reaches Lua as a plain table (a copy). Wrong arguments raise a Lua error naming the function
 // and the argument; C++ exceptions become Lua errors.
 
+#include <cstddef>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <stdexcept>
 #include <string>
 #include <tuple>
 #include <type_traits>
@@ -25,14 +35,24 @@
 #include "engine/script/LuaConvert.h"
 
 namespace engine {
+
+// Values for the last parameters of a bound function, in order.
+template <class... D>
+struct LuaDefaults {
+  explicit LuaDefaults(D... values) : Values(std::move(values)...) {}
+  std::tuple<D...> Values;
+};
+
 namespace lua_detail {
 
 // One C++ signature of an overload set.
 class Callable {
  public:
   virtual ~Callable() = default;
-  virtual int Arity() const = 0;
-  // The weakest match among the arguments 1..Arity() (kNoMatch, kConvertible, kExact).
+  // The argument counts it takes: fewer than MaxArity when the last parameters have defaults.
+  virtual int MinArity() const = 0;
+  virtual int MaxArity() const = 0;
+  // The weakest match among the arguments 1..MaxArity() (kNoMatch, kConvertible, kExact).
   virtual int Match(lua_State* L) const = 0;
   // The first argument that does not match, and what it should be.
   virtual std::string Explain(lua_State* L) const = 0;
@@ -69,8 +89,17 @@ struct ArgHolder {
   static_assert(!std::is_pointer_v<Raw> || std::is_same_v<Raw, const char*>,
                 "pointer parameters cannot be bound; take a record reference");
 
+  using Stored = std::conditional_t<std::is_same_v<Raw, const char*>, std::string, Raw>;
+  // A non-const record reference refers to a live record: it has no default.
+  static constexpr bool kCanDefault = !kRecordRef || kConstRef;
+
   Raw* ref = nullptr;
-  std::conditional_t<std::is_same_v<Raw, const char*>, std::string, Raw> value{};
+  Stored value{};
+
+  void SetDefault(const Stored& d) {
+    value = d;
+    if constexpr (kRecordRef) ref = &value;
+  }
 
   static int Match(lua_State* L, int idx) {
     if constexpr (std::is_same_v<Raw, const char*>) {
@@ -148,10 +177,18 @@ class BoundFunction<F, Sig, std::tuple<A...>> final : public Callable {
   using R = typename Sig::Ret;
   static_assert(!kReturnsRecordRef<R>,
                 "return engine::LuaRef for a live record, or the record by value for a copy");
+  static constexpr std::size_t N = sizeof...(A);
 
   explicit BoundFunction(F f) : f_(std::move(f)) {}
 
-  int Arity() const override { return sizeof...(A); }
+  template <class... D>
+  BoundFunction(F f, LuaDefaults<D...> defaults) : f_(std::move(f)), given_(sizeof...(D)) {
+    static_assert(sizeof...(D) <= N, "more defaults than parameters");
+    SetDefaults(defaults, std::index_sequence_for<D...>{});
+  }
+
+  int MinArity() const override { return static_cast<int>(N - given_); }
+  int MaxArity() const override { return static_cast<int>(N); }
 
   int Match(lua_State* L) const override { return MatchAll(L, std::index_sequence_for<A...>{}); }
 
@@ -164,21 +201,47 @@ class BoundFunction<F, Sig, std::tuple<A...>> final : public Callable {
   }
 
  private:
+  template <std::size_t I>
+  using Holder = ArgHolder<std::tuple_element_t<I, std::tuple<A...>>>;
+
+  template <class... D, std::size_t... J>
+  void SetDefaults(LuaDefaults<D...>& defaults, std::index_sequence<J...>) {
+    (SetDefault<N - sizeof...(D) + J>(std::get<J>(defaults.Values)), ...);
+  }
+
+  template <std::size_t I, class V>
+  void SetDefault(V& v) {
+    using H = Holder<I>;
+    static_assert(H::kCanDefault, "a parameter that takes a live record cannot have a default");
+    static_assert(std::is_constructible_v<typename H::Stored, V&>,
+                  "a default does not fit its parameter");
+    std::get<I>(defaults_) = typename H::Stored(v);
+  }
+
+  // Whether argument I (from 0) takes its default: it is left out or nil, and has one.
+  template <std::size_t I>
+  bool TakesDefault(lua_State* L) const {
+    const int idx = static_cast<int>(I) + 1;
+    return std::get<I>(defaults_).has_value() && (idx > lua_gettop(L) || lua_isnil(L, idx));
+  }
+
+  template <std::size_t I>
+  int MatchOne(lua_State* L) const {
+    return TakesDefault<I>(L) ? kExact : Holder<I>::Match(L, static_cast<int>(I) + 1);
+  }
+
   template <std::size_t... I>
-  static int MatchAll([[maybe_unused]] lua_State* L, std::index_sequence<I...>) {
+  int MatchAll([[maybe_unused]] lua_State* L, std::index_sequence<I...>) const {
     int level = kExact;
-    ((level = std::min(
-          level, level == kNoMatch ? kNoMatch : ArgHolder<A>::Match(L, static_cast<int>(I) + 1))),
-     ...);
+    ((level = std::min(level, level == kNoMatch ? kNoMatch : MatchOne<I>(L))), ...);
     return level;
   }
 
   template <std::size_t... I>
-  static std::string ExplainAll([[maybe_unused]] lua_State* L, std::index_sequence<I...>) {
+  std::string ExplainAll([[maybe_unused]] lua_State* L, std::index_sequence<I...>) const {
     std::string why;
-    (void)((ArgHolder<A>::Match(L, static_cast<int>(I) + 1) == kNoMatch
-                ? (why = Describe<A>(L, static_cast<int>(I) + 1), true)
-                : false) ||
+    (void)((MatchOne<I>(L) == kNoMatch ? (why = Describe<A>(L, static_cast<int>(I) + 1), true)
+                                       : false) ||
            ...);
     return why;
   }
@@ -196,7 +259,8 @@ class BoundFunction<F, Sig, std::tuple<A...>> final : public Callable {
                std::index_sequence<I...>) {
     std::tuple<ArgHolder<A>...> holders;
     int failed = 0;
-    (void)((std::get<I>(holders).Load(L, static_cast<int>(I) + 1, err)
+    (void)((TakesDefault<I>(L) ? (std::get<I>(holders).SetDefault(*std::get<I>(defaults_)), true)
+            : std::get<I>(holders).Load(L, static_cast<int>(I) + 1, err)
                 ? true
                 : (failed = static_cast<int>(I) + 1, false)) &&
            ...);
@@ -215,7 +279,41 @@ class BoundFunction<F, Sig, std::tuple<A...>> final : public Callable {
   }
 
   F f_;
+  std::size_t given_ = 0;
+  std::tuple<std::optional<typename ArgHolder<A>::Stored>...> defaults_;
 };
+
+// Calls a member function on the object a getter gives at each call.
+template <class M, class Get>
+struct MemberCall {
+  M method;
+  Get get;
+  template <class... X>
+  decltype(auto) operator()(X&&... args) {
+    auto* object = get();
+    if (object == nullptr) throw std::runtime_error("its object is gone");
+    return std::invoke(method, *object, std::forward<X>(args)...);
+  }
+};
+
+// A getter of the object, from a pointer or from a callable giving a pointer or a reference.
+template <class O>
+auto ObjectGetter(O object) {
+  if constexpr (std::is_pointer_v<O>) {
+    return [object]() { return object; };
+  } else {
+    using Got = decltype(object());
+    static_assert(std::is_pointer_v<Got> || std::is_lvalue_reference_v<Got>,
+                  "the getter must give the object by pointer or reference");
+    return [object]() mutable {
+      if constexpr (std::is_pointer_v<Got>) {
+        return object();
+      } else {
+        return &object();
+      }
+    };
+  }
+}
 
 // The functions registered under one name.
 class Overloads {
@@ -244,6 +342,7 @@ class TableInfo {
   explicit TableInfo(std::string name) : name_(std::move(name)) {}
   const std::string& Name() const { return name_; }
   void Add(const std::string& key, PropertyFns fns) { properties_[key] = std::move(fns); }
+  bool Has(const std::string& key) const { return properties_.count(key) != 0; }
   int Index(lua_State* L) noexcept;
   int NewIndex(lua_State* L) noexcept;
 
@@ -271,6 +370,37 @@ class LuaTable {
     return *this;
   }
 
+  template <class F, class... D>
+  LuaTable& Function(const std::string& name, F f, LuaDefaults<D...> defaults) {
+    using Fn = std::decay_t<F>;
+    state_.OverloadsFor(name_, name)
+        .Add(
+            std::make_unique<lua_detail::BoundFunction<Fn>>(Fn(std::move(f)), std::move(defaults)));
+    return *this;
+  }
+
+  template <class M, class O>
+  LuaTable& Method(const std::string& name, M method, O object) {
+    static_assert(std::is_member_function_pointer_v<M>, "Method takes a member function");
+    auto call = MakeMemberCall(method, std::move(object));
+    using Call = decltype(call);
+    state_.OverloadsFor(name_, name)
+        .Add(std::make_unique<lua_detail::BoundFunction<Call, lua_detail::Signature<M>>>(
+            std::move(call)));
+    return *this;
+  }
+
+  template <class M, class O, class... D>
+  LuaTable& Method(const std::string& name, M method, O object, LuaDefaults<D...> defaults) {
+    static_assert(std::is_member_function_pointer_v<M>, "Method takes a member function");
+    auto call = MakeMemberCall(method, std::move(object));
+    using Call = decltype(call);
+    state_.OverloadsFor(name_, name)
+        .Add(std::make_unique<lua_detail::BoundFunction<Call, lua_detail::Signature<M>>>(
+            std::move(call), std::move(defaults)));
+    return *this;
+  }
+
   // A read-only static property. A getter returning a record reference makes the property a
   // live reference (the getter is asked again on every access).
   template <class G>
@@ -284,6 +414,12 @@ class LuaTable {
   }
 
  private:
+  template <class M, class O>
+  static auto MakeMemberCall(M method, O object) {
+    auto get = lua_detail::ObjectGetter(std::move(object));
+    return lua_detail::MemberCall<M, decltype(get)>{method, std::move(get)};
+  }
+
   template <class G, class S>
   LuaTable& AddProperty(const std::string& name, G getter, S setter) {
     using R = decltype(getter());

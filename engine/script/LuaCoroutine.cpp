@@ -17,11 +17,16 @@ void LuaCoroutine::Anchor(LuaState& state) {
   ref_ = luaL_ref(L, LUA_REGISTRYINDEX);
 }
 
-LuaCoroutine::LuaCoroutine(LuaState& state, std::string_view code, std::string_view chunkName)
+LuaCoroutine::LuaCoroutine(LuaState& state, std::string_view code, std::string_view chunkName,
+                           LuaScope scope)
     : name_(chunkName) {
   Anchor(state);
   Status loaded = LuaState::LoadChunk(thread_, code, chunkName);
-  if (!loaded) Fail(loaded.Error());
+  if (!loaded) {
+    Fail(loaded.Error());
+    return;
+  }
+  LuaState::ApplyScope(thread_, scope);
 }
 
 LuaCoroutine::LuaCoroutine(LuaState& state, const LuaFunction& function, std::string_view name)
@@ -47,6 +52,11 @@ LuaCoroutine::~LuaCoroutine() {
 void LuaCoroutine::Fail(std::string message) {
   finished_ = true;
   error_ = std::move(message);
+}
+
+// Without a default argument: a default {} would need the whole JSON type in the header.
+Status LuaCoroutine::Resume() {
+  return Resume(std::vector<nlohmann::json>{});
 }
 
 Status LuaCoroutine::Resume(const std::vector<nlohmann::json>& values) {
@@ -91,6 +101,7 @@ Status LuaCoroutine::Resume(const std::vector<nlohmann::json>& values) {
   }
   const char* msg = lua_tostring(thread_, -1);
   std::string message = msg != nullptr ? msg : "(error object is not a string)";
+  if (rc == LUA_ERRMEM) message = state->OutOfMemory(name_, message);
   luaL_traceback(from, thread_, message.c_str(), 0);
   std::string full = lua_tostring(from, -1) != nullptr ? lua_tostring(from, -1) : message;
   lua_pop(from, 1);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/base/Status.h"
+#include "engine/script/LuaScope.h"
 
 struct lua_State;
 
@@ -28,19 +29,22 @@ struct Anchor;
 class LuaCoroutine {
  public:
   // The chunk runs from its start on the first Resume.
-  LuaCoroutine(LuaState& state, std::string_view code, std::string_view chunkName);
+  LuaCoroutine(LuaState& state, std::string_view code, std::string_view chunkName,
+               LuaScope scope = LuaScope::Shared);
   // The function runs with no arguments on the first Resume.
   LuaCoroutine(LuaState& state, const LuaFunction& function, std::string_view name);
   ~LuaCoroutine();
   LuaCoroutine(const LuaCoroutine&) = delete;
   LuaCoroutine& operator=(const LuaCoroutine&) = delete;
 
-  // The content script at a resource path, as a coroutine.
-  // A missing script gives a coroutine that has failed with the read error.
+  // The content script at a resource path, as a coroutine, by default in an environment of its
+  // own. A missing script gives a coroutine that has failed with the read error.
   static std::unique_ptr<LuaCoroutine> FromResource(LuaState& state,
-                                                    const std::string& resourcePath);
+                                                    const std::string& resourcePath,
+                                                    LuaScope scope = LuaScope::Own);
 
-  Status Resume(const std::vector<nlohmann::json>& values = {});
+  Status Resume();
+  Status Resume(const std::vector<nlohmann::json>& values);
 
   bool IsFinished() const { return finished_; }
   bool IsSuspended() const { return !finished_ && !running_; }

@@ -6,6 +6,8 @@
 #include <functional>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/json/TypeInfo.h"
 #include "engine/script/LuaConvert.h"
@@ -37,12 +39,101 @@ bool IsComposite(const TypeInfo& type) {
 
 std::string StepText(const LuaPathStep& step) {
   if (const auto* name = std::get_if<std::string>(&step)) return "." + *name;
+  if (const auto* key = std::get_if<LuaKey>(&step)) {
+    if (const auto* text = std::get_if<std::string>(&key->Value)) {
+      return "[" + key->Field + "=\"" + *text + "\"]";
+    }
+    return "[" + key->Field + "=" + std::to_string(std::get<std::int64_t>(key->Value)) + "]";
+  }
   return "[" + std::to_string(std::get<std::int64_t>(step) + 1) + "]";
 }
 
+// A map key as text; a keyed step names no map entry.
 std::string KeyText(const LuaPathStep& step) {
   if (const auto* name = std::get_if<std::string>(&step)) return *name;
-  return std::to_string(std::get<std::int64_t>(step));
+  if (const auto* index = std::get_if<std::int64_t>(&step)) return std::to_string(*index);
+  return std::string();
+}
+
+// How the key field of a list's elements is reached: the members from the element down to it.
+struct KeyPath {
+  std::vector<const MemberInfo*> Members;
+};
+
+// Fails when the element type has no such field, or it holds neither a string nor an integer.
+Status FindKeyPath(const TypeInfo& element, const std::string& field, KeyPath& out) {
+  const TypeInfo* type = &element;
+  std::size_t start = 0;
+  while (start <= field.size()) {
+    std::size_t dot = field.find('.', start);
+    if (dot == std::string::npos) dot = field.size();
+    const std::string name = field.substr(start, dot - start);
+    const MemberInfo* member =
+        type->GetKind() == Kind::Record ? type->Record()->Find(name) : nullptr;
+    // A property has no address, so it can only be the last step.
+    if (member == nullptr || (member->IsProperty && dot != field.size())) {
+      return Status::Fail(std::string(element.Name()) + " has no key field '" + field + "'");
+    }
+    out.Members.push_back(member);
+    type = member->Type;
+    start = dot + 1;
+  }
+  const Kind k = type->GetKind();
+  if (k != Kind::String && k != Kind::Int && k != Kind::Int64 && k != Kind::Enum) {
+    return Status::Fail(std::string(element.Name()) + "." + field +
+                        " holds neither a string nor an integer");
+  }
+  return Status::Ok();
+}
+
+using KeyValue = std::variant<std::string, std::int64_t>;
+
+// The key of one element.
+KeyValue ReadKey(const KeyPath& path, void* element) {
+  void* at = element;
+  const std::size_t last = path.Members.size() - 1;
+  for (std::size_t i = 0; i < last; ++i)
+    at = path.Members[i]->Address(at);
+  const MemberInfo& member = *path.Members[last];
+  if (!member.IsProperty) {
+    switch (member.Type->GetKind()) {
+      case Kind::String:
+        return *static_cast<const std::string*>(member.Address(at));
+      case Kind::Int:
+        return static_cast<std::int64_t>(*static_cast<const int*>(member.Address(at)));
+      case Kind::Int64:
+        return *static_cast<const std::int64_t*>(member.Address(at));
+      default:
+        break;
+    }
+  }
+  const nlohmann::json value = member.Get(at);
+  if (value.is_string()) return value.get<std::string>();
+  if (value.is_number_integer()) return value.get<std::int64_t>();
+  return std::string();
+}
+
+// The element of the list at `list` whose key is the step's, or npos.
+std::size_t FindByKey(const TypeInfo& type, void* list, const KeyPath& path, const LuaKey& key) {
+  const std::size_t n = type.Size(list);
+  if (key.Hint < n && ReadKey(path, type.At(list, key.Hint)) == key.Value) return key.Hint;
+  for (std::size_t i = 0; i < n; ++i) {
+    if (ReadKey(path, type.At(list, i)) == key.Value) return i;
+  }
+  return std::string::npos;
+}
+
+// The step to element i of a list: by its key when the state knows one for the element type.
+LuaPathStep ElementStep(const LuaState& state, const TypeInfo& list, void* address, std::size_t i) {
+  const TypeInfo& element = *list.Element();
+  const std::string* field = element.GetKind() == Kind::Record ? state.ListKey(element) : nullptr;
+  KeyPath path;
+  if (field == nullptr || !FindKeyPath(element, *field, path)) {
+    return static_cast<std::int64_t>(i);
+  }
+  KeyValue value = ReadKey(path, list.At(address, i));
+  if (auto* text = std::get_if<std::string>(&value)) return LuaKey(*field, std::move(*text), i);
+  return LuaKey(*field, std::get<std::int64_t>(value), i);
 }
 
 // A Lua key for a map: a string or an integer.
@@ -132,8 +223,10 @@ int RefIndexImpl(lua_State* L) noexcept {
         if (item == nullptr) {
           // Elements without an address (vector<bool>) read through the whole list.
           LuaPushJson(L, type.ToJson(at.Address).at(i));
+        } else if (IsComposite(element)) {
+          PushLuaRef(L, Child(ref, ElementStep(*LuaState::From(L), type, at.Address, i)));
         } else {
-          PushMemberValue(L, Child(ref, static_cast<std::int64_t>(i)), element, item);
+          LuaPushJson(L, element.ToJson(item));
         }
         return 1;
       }
@@ -471,8 +564,20 @@ Status ResolveLuaRef(const LuaState& state, const LuaRef& ref, LuaResolved& out)
         break;
       }
       case Kind::Array: {
-        const auto* index = std::get_if<std::int64_t>(&step);
         text += StepText(step);
+        if (const auto* key = std::get_if<LuaKey>(&step)) {
+          KeyPath path;
+          if (Status s = FindKeyPath(*type->Element(), key->Field, path); !s) {
+            return Status::Fail(text + ": " + s.Error());
+          }
+          const std::size_t found = FindByKey(*type, address, path, *key);
+          if (found == std::string::npos) return gone();
+          key->Hint = found;
+          address = type->At(address, found);
+          type = type->Element();
+          break;
+        }
+        const auto* index = std::get_if<std::int64_t>(&step);
         if (index == nullptr || *index < 0 ||
             static_cast<std::size_t>(*index) >= type->Size(address)) {
           return gone();
@@ -482,6 +587,10 @@ Status ResolveLuaRef(const LuaState& state, const LuaRef& ref, LuaResolved& out)
         break;
       }
       case Kind::Map: {
+        if (std::holds_alternative<LuaKey>(step)) {
+          text += StepText(step);
+          return gone();
+        }
         const std::string key = KeyText(step);
         text += std::holds_alternative<std::string>(step) ? "[\"" + key + "\"]" : "[" + key + "]";
         address = type->FindKey(address, key);

@@ -7,18 +7,19 @@
 
 namespace engine {
 
-Status LuaState::RunResource(const std::string& resourcePath) {
+Status LuaState::RunResource(const std::string& resourcePath, LuaScope scope) {
   std::string code;
   Status read = Resources::ReadText(resourcePath, code);
   if (!read) {
     lua_detail::LogLine("script error: " + read.Error());
     return read;
   }
-  return RunString(code, resourcePath);
+  return RunString(code, resourcePath, scope);
 }
 
 std::unique_ptr<LuaCoroutine> LuaCoroutine::FromResource(LuaState& state,
-                                                         const std::string& resourcePath) {
+                                                         const std::string& resourcePath,
+                                                         LuaScope scope) {
   std::string code;
   Status read = Resources::ReadText(resourcePath, code);
   if (!read) {
@@ -28,7 +29,7 @@ std::unique_ptr<LuaCoroutine> LuaCoroutine::FromResource(LuaState& state,
     failed->Fail(read.Error());
     return failed;
   }
-  return std::make_unique<LuaCoroutine>(state, code, resourcePath);
+  return std::make_unique<LuaCoroutine>(state, code, resourcePath, scope);
 }
 
 }  // namespace engine

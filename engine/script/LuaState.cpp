@@ -2,6 +2,7 @@
 
 #include <lua.hpp>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
@@ -9,9 +10,10 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/base/Log.h"
-#include "engine/base/Random.h"
+#include "engine/json/TypeInfo.h"
 #include "engine/script/LuaBind.h"
 #include "engine/script/LuaRef.h"
+#include "engine/script/LuaSandbox.h"
 #include "engine/script/LuaValue.h"
 
 namespace engine {
@@ -21,109 +23,7 @@ namespace {
 constexpr int kHookStep = 1000;
 
 void CountHook(lua_State* L, lua_Debug*) {
-  LuaState* state = LuaState::From(L);
-  LuaState::RunContext& run = state->Run();
-  run.Instructions += kHookStep;
-  if (run.Stopped) luaL_error(L, "script '%s' was stopped", run.Script.c_str());
-  if (run.Instructions > state->Limits().InstructionsPerRun) {
-    run.Exceeded = true;
-    luaL_error(L, "script '%s' was stopped: it ran over %I instructions", run.Script.c_str(),
-               static_cast<lua_Integer>(state->Limits().InstructionsPerRun));
-  }
-}
-
-int Print(lua_State* L) {
-  int n = lua_gettop(L);
-  luaL_Buffer b;
-  luaL_buffinit(L, &b);
-  for (int i = 1; i <= n; ++i) {
-    if (i > 1) luaL_addchar(&b, '\t');
-    luaL_tolstring(L, i, nullptr);
-    luaL_addvalue(&b);
-  }
-  luaL_pushresult(&b);
-  std::size_t len = 0;
-  const char* s = lua_tolstring(L, -1, &len);
-  lua_detail::LogLine(std::string_view(s, len));
-  return 0;
-}
-
-// load with the mode forced to text: a precompiled chunk is refused.
-int TextOnlyLoad(lua_State* L) {
-  int n = lua_gettop(L);
-  lua_pushvalue(L, lua_upvalueindex(1));
-  lua_pushvalue(L, 1);
-  if (n >= 2) {
-    lua_pushvalue(L, 2);
-  } else {
-    lua_pushnil(L);
-  }
-  lua_pushliteral(L, "t");
-  if (n >= 4) {
-    lua_pushvalue(L, 4);
-    lua_call(L, 4, LUA_MULTRET);
-  } else {
-    lua_call(L, 3, LUA_MULTRET);
-  }
-  return lua_gettop(L) - n;
-}
-
-// collectgarbage without the options that change how the collector runs.
-int LimitedCollect(lua_State* L) {
-  const char* opt = luaL_optstring(L, 1, "collect");
-  std::string_view o(opt);
-  if (o != "collect" && o != "count" && o != "step" && o != "isrunning") {
-    return luaL_error(L, "collectgarbage('%s') is not available to scripts", opt);
-  }
-  int n = lua_gettop(L);
-  lua_pushvalue(L, lua_upvalueindex(1));
-  lua_insert(L, 1);
-  lua_call(L, n, LUA_MULTRET);
-  return lua_gettop(L);
-}
-
-// Passes its arguments through, unless the run was stopped: then a pcall that caught the stop
-// must not let the script go on.
-int PassUnlessStopped(lua_State* L) {
-  LuaState* state = LuaState::From(L);
-  if (state->Run().Exceeded || state->Run().Stopped) {
-    lua_pushfstring(L, "script '%s' was stopped", state->Run().Script.c_str());
-    return lua_error(L);
-  }
-  return lua_gettop(L);
-}
-
-// math.random with Lua's meaning: () a float in [0, 1), (m) an integer in [1, m], (m, n) an
-// integer in [m, n].
-int EngineRandom(lua_State* L) {
-  const int n = lua_gettop(L);
-  if (n == 0) {
-    lua_pushnumber(L, static_cast<lua_Number>(Random::Next()) / 4294967296.0);
-    return 1;
-  }
-  lua_Integer lo = 1;
-  lua_Integer hi = 0;
-  if (n == 1) {
-    hi = luaL_checkinteger(L, 1);
-  } else {
-    lo = luaL_checkinteger(L, 1);
-    hi = luaL_checkinteger(L, 2);
-  }
-  luaL_argcheck(L, lo <= hi, n, "interval is empty");
-  constexpr lua_Integer kMin = std::numeric_limits<int>::min();
-  constexpr lua_Integer kMax = std::numeric_limits<int>::max() - 1;
-  luaL_argcheck(L, lo >= kMin && hi <= kMax, n, "interval is too large");
-  lua_pushinteger(L, Random::Range(static_cast<int>(lo), static_cast<int>(hi) + 1));
-  return 1;
-}
-
-int EngineRandomSeed(lua_State* L) {
-  if (lua_gettop(L) == 0) {
-    Random::ReseedFromClock();
-  } else {
-    Random::Seed(static_cast<std::uint64_t>(luaL_checkinteger(L, 1)));
-  }
-  return 0;
+  if (!lua_detail::SpendInstructions(L, kHookStep)) lua_detail::RaiseStopped(L);
 }
 
 int Traceback(lua_State* L) {
@@ -138,13 +38,6 @@ int Traceback(lua_State* L) {
   luaL_traceback(L, L, msg, 1);
   return 1;
 }
-
-const char* kGuardChunk = R"(
-local pass, pcall, xpcall, resume = ...
-_G.pcall = function(...) return pass(pcall(...)) end
-_G.xpcall = function(...) return pass(xpcall(...)) end
-coroutine.resume = function(...) return pass(resume(...)) end
-)";
 
 }  // namespace
 
@@ -163,7 +56,17 @@ int RaiseWithPosition(lua_State* L) {
 
 RunScope::RunScope(LuaState& state, std::string_view script)
     : state_(state), saved_(std::move(state.Run())), savedEnforce_(state.enforceMemory_) {
-  state_.Run() = LuaState::RunContext{std::string(script), 0, false, false};
+  LuaState::RunContext& run = state_.Run();
+  run = LuaState::RunContext{};
+  run.Script = std::string(script);
+  const LuaLimits& limits = state_.Limits();
+  const double seconds = std::max(
+      1.0, static_cast<double>(limits.InstructionsPerRun) /
+               static_cast<double>(std::max<std::int64_t>(1, limits.InstructionsPerSecond)));
+  run.Deadline = std::chrono::steady_clock::now() +
+                 std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                     std::chrono::duration<double>(std::min(seconds, 1e6)));
+  state_.MakeRoom();
 }
 
 RunScope::~RunScope() {
@@ -219,50 +122,7 @@ LuaState* LuaState::From(lua_State* L) {
 }
 
 void LuaState::OpenSandbox() {
-  const luaL_Reg libs[] = {{LUA_GNAME, luaopen_base},       {LUA_COLIBNAME, luaopen_coroutine},
-                           {LUA_TABLIBNAME, luaopen_table}, {LUA_STRLIBNAME, luaopen_string},
-                           {LUA_MATHLIBNAME, luaopen_math}, {LUA_UTF8LIBNAME, luaopen_utf8}};
-  for (const auto& lib : libs) {
-    luaL_requiref(L_, lib.name, lib.func, 1);
-    lua_pop(L_, 1);
-  }
-  lua_pushnil(L_);
-  lua_setglobal(L_, "dofile");
-  lua_pushnil(L_);
-  lua_setglobal(L_, "loadfile");
-  lua_getglobal(L_, "load");
-  lua_pushcclosure(L_, &TextOnlyLoad, 1);
-  lua_setglobal(L_, "load");
-  lua_getglobal(L_, "collectgarbage");
-  lua_pushcclosure(L_, &LimitedCollect, 1);
-  lua_setglobal(L_, "collectgarbage");
-  lua_pushcfunction(L_, &Print);
-  lua_setglobal(L_, "print");
-  lua_getglobal(L_, LUA_STRLIBNAME);
-  lua_pushnil(L_);
-  lua_setfield(L_, -2, "dump");
-  lua_pop(L_, 1);
-
-  // Scripts draw from the engine's one generator, so a seeded run repeats.
-  lua_getglobal(L_, LUA_MATHLIBNAME);
-  lua_pushcfunction(L_, &EngineRandom);
-  lua_setfield(L_, -2, "random");
-  lua_pushcfunction(L_, &EngineRandomSeed);
-  lua_setfield(L_, -2, "randomseed");
-  lua_pop(L_, 1);
-
-  if (luaL_loadbufferx(L_, kGuardChunk, std::strlen(kGuardChunk), "=sandbox", "t") != LUA_OK) {
-    std::cerr << "[lua] sandbox setup failed: " << lua_tostring(L_, -1) << '\n';
-    std::abort();
-  }
-  lua_pushcfunction(L_, &PassUnlessStopped);
-  lua_getglobal(L_, "pcall");
-  lua_getglobal(L_, "xpcall");
-  lua_getglobal(L_, LUA_COLIBNAME);
-  lua_getfield(L_, -1, "resume");
-  lua_remove(L_, -2);
-  lua_call(L_, 4, 0);
-
+  lua_detail::OpenSandbox(L_);
   lua_detail::RegisterRefMetatable(L_);
 }
 
@@ -277,11 +137,18 @@ Status LuaState::LoadChunk(lua_State* L, std::string_view code, std::string_view
   return Status::Ok();
 }
 
-Status LuaState::RunString(std::string_view code, std::string_view chunkName) {
+void LuaState::ApplyScope(lua_State* L, LuaScope scope) {
+  if (scope != LuaScope::Own) return;
+  lua_detail::PushOwnEnvironment(L);
+  lua_setupvalue(L, -2, 1);  // a main chunk's one upvalue is its _ENV
+}
+
+Status LuaState::RunString(std::string_view code, std::string_view chunkName, LuaScope scope) {
   lua_State* L = CallThread();
   if (!lua_checkstack(L, 4)) return Status::Fail("Lua stack exhausted");
   Status loaded = LoadChunk(L, code, chunkName);
   if (!loaded) return loaded;
+  ApplyScope(L, scope);
   return ProtectedCall(L, 0, 0, chunkName);
 }
 
@@ -298,12 +165,24 @@ Status LuaState::ProtectedCall(lua_State* L, int nargs, int nresults, std::strin
   current_ = savedCurrent;
   if (rc != LUA_OK) {
     std::string msg = lua_tostring(L, -1) != nullptr ? lua_tostring(L, -1) : "unknown error";
+    if (rc == LUA_ERRMEM) msg = OutOfMemory(what, msg);
     lua_settop(L, base - 1);
     lua_detail::LogLine("script error: " + msg);
     return Status::Fail(msg);
   }
   lua_remove(L, base);
   return Status::Ok();
+}
+
+std::string LuaState::OutOfMemory(std::string_view script, const std::string& message) const {
+  return "script '" + std::string(script) + "' ran out of memory (it may use " +
+         std::to_string(limits_.MemoryBytes >> 20) + " MB): " + message;
+}
+
+void LuaState::MakeRoom() {
+  // Lua collects before it gives up on an allocation, but a string buffer grows through the
+  // allocator directly; a run that starts with the state half full of garbage starts clean.
+  if (memoryUsed_ > limits_.MemoryBytes / 2) lua_gc(L_, LUA_GCCOLLECT);
 }
 
 LuaTable LuaState::Table(const std::string& name) {
@@ -320,6 +199,21 @@ void LuaState::RegisterRoot(const std::string& name, std::function<void*()> reso
 
 void LuaState::RemoveRoot(const std::string& name) {
   roots_.erase(name);
+}
+
+void LuaState::SetListKey(const json::TypeInfo& element, std::string field) {
+  listKeys_[std::string(element.Name())] = std::move(field);
+}
+
+const std::string* LuaState::ListKey(const json::TypeInfo& element) const {
+  if (listKeys_.empty()) return nullptr;
+  auto it = listKeys_.find(std::string(element.Name()));
+  return it == listKeys_.end() ? nullptr : &it->second;
+}
+
+bool LuaState::HasProperty(const std::string& tableName, const std::string& key) const {
+  auto it = tables_.find(tableName);
+  return it != tables_.end() && it->second->Has(key);
 }
 
 const LuaState::Root* LuaState::FindRoot(const std::string& name) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "engine/base/Status.h"
+#include "engine/script/LuaScope.h"
 
 struct lua_State;
 
@@ -28,14 +30,22 @@ struct Anchor;
 }  // namespace lua_detail
 
 struct LuaLimits {
-  // Instructions one run (a RunString, one Resume, one callback) may execute.
+  // Instructions one run (a RunString, one Resume, one callback) may execute. Pattern matching
+  // pays for its steps out of the same budget.
   std::int64_t InstructionsPerRun = 50'000'000;
-  // Memory the scripts may hold; allocations past it fail while Lua code runs.
-  std::size_t MemoryBytes = std::size_t{512} << 20;
+  // Memory the state may hold; allocations past it fail while Lua code runs, so one script
+  // cannot take more than this from the process.
+  std::size_t MemoryBytes = std::size_t{32} << 20;
+  // A run also stops after InstructionsPerRun / InstructionsPerSecond seconds (at least one):
+  // some single instructions cost far more than others (comparing or joining long strings), and
+  // the clock bounds what the count cannot see. Ordinary scripts never come near it.
+  std::int64_t InstructionsPerSecond = 5'000'000;
 };
 
-// One sandboxed Lua 5.4 state: base (no dofile/loadfile, text-only load), string (no dump),
-// table, math, utf8, coroutine. print goes to the developer log. Scripts come from the content
+// One sandboxed Lua 5.4 state: base (no dofile/loadfile, text-only load, no __gc finalizers),
+// string (no dump), table, math, utf8, coroutine. print goes to the developer log; math.random
+// draws from engine::Random and math.randomseed does nothing. The string metatable is hidden
+// from scripts, so ("x"):upper() means the same to every script. Scripts come from the content
 // folder through Resources, never from the writable data folder.
 class LuaState {
  public:
@@ -48,13 +58,16 @@ class LuaState {
 
   // Runs a chunk of Lua text to its end. A failure (syntax, runtime, instruction limit) is
   // logged with the chunk name and line and returned; the state stays usable.
-  Status RunString(std::string_view code, std::string_view chunkName);
+  Status RunString(std::string_view code, std::string_view chunkName,
+                   LuaScope scope = LuaScope::Shared);
   // Runs the content script at a resource path ("Dialogue/游戏开始"), read through Resources
-  // from the content folder.
-  Status RunResource(const std::string& resourcePath);
+  // from the content folder. Content scripts of the game run with LuaScope::Own.
+  Status RunResource(const std::string& resourcePath, LuaScope scope = LuaScope::Shared);
 
   // Loads a text chunk and leaves its function on top of L's stack (nothing pushed on failure).
   static Status LoadChunk(lua_State* L, std::string_view code, std::string_view chunkName);
+  // Gives the chunk on top of L's stack the globals of that scope.
+  static void ApplyScope(lua_State* L, LuaScope scope);
 
   // A global table of bound functions and properties, created on first use.
   LuaTable Table(const std::string& name);
@@ -66,6 +79,14 @@ class LuaState {
   void RegisterRoot(const std::string& name, std::function<void*()> resolve,
                     const json::TypeInfo& type);
   void RemoveRoot(const std::string& name);
+
+  // Records of this type are told apart in lists by a key field: a member name ("Id", "Name")
+  // or a path into the record ("Equip.Id"), holding a string or an integer that is unique
+  // within each list. A reference that Lua makes by indexing such a list then finds its record
+  // by key at each access, so it follows the record when the list shifts and raises an error
+  // once the record is gone. Without a key, such references name a place in the list.
+  void SetListKey(const json::TypeInfo& element, std::string field);
+  const std::string* ListKey(const json::TypeInfo& element) const;
 
   // Called by a bound C++ function: once it returns, the calling script suspends (its
   // coroutine yields) until LuaCoroutine::Resume is called. The values passed to Resume become
@@ -95,17 +116,25 @@ class LuaState {
   Status ProtectedCall(lua_State* L, int nargs, int nresults, std::string_view what);
   lua_detail::Overloads& OverloadsFor(const std::string& tableName, const std::string& name);
   lua_detail::TableInfo& TableInfoFor(const std::string& tableName);
+  bool HasProperty(const std::string& tableName, const std::string& key) const;
   std::shared_ptr<lua_detail::Anchor> Anchor() const { return anchor_; }
 
   // The bookkeeping of one run: which script, how many instructions so far.
   struct RunContext {
     std::string Script;
     std::int64_t Instructions = 0;
+    std::chrono::steady_clock::time_point Deadline;
+    // Set once the run went over its budget of instructions (or of time, then OverTime too).
     bool Exceeded = false;
+    bool OverTime = false;
     // Set when the script's owner went away mid-run: it must not go on.
     bool Stopped = false;
   };
   RunContext& Run() { return run_; }
+  // The message of a run that failed for want of memory, naming the script.
+  std::string OutOfMemory(std::string_view script, const std::string& message) const;
+  // Collects garbage when the state is more than half full, before a run.
+  void MakeRoom();
   bool TakeYieldRequest() {
     bool r = yieldRequested_;
     yieldRequested_ = false;
@@ -126,6 +155,7 @@ class LuaState {
   bool yieldRequested_ = false;
   std::shared_ptr<lua_detail::Anchor> anchor_;
   std::unordered_map<std::string, Root> roots_;
+  std::unordered_map<std::string, std::string> listKeys_;  // element type name -> key field
   std::unordered_map<std::string, std::unique_ptr<lua_detail::Overloads>> overloads_;
   std::unordered_map<std::string, std::unique_ptr<lua_detail::TableInfo>> tables_;
 };

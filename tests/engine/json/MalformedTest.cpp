@@ -94,6 +94,23 @@ const ErrorCase kErrorCases[] = {
     {"TrailingGarbage", R"({"Id":1} x)", "$: invalid JSON at byte 10*"},
     {"BomCountsInOffset", "\xEF\xBB\xBF{\"Id\":}", "$: invalid JSON at byte 10*"},
     {"BadUtf8InString", "{\"Name\":\"\xFF\"}", "$: invalid JSON*"},
+    // A key given twice, in any spelling, is malformed: which value was meant cannot be told.
+    {"RepeatedKey", R"({"Id":1,"Id":2})", "$.Id: duplicate key"},
+    {"RepeatedKeyInAnotherSpelling", R"({"Stats":{"Hp":1,"HP":2}})",
+     R"($.Stats.HP: duplicate key (given as "Hp" and as "HP"))"},
+    {"RepeatedRecordKeyAfterTheRecord", R"({"Stats":{"Hp":5},"stats":null})",
+     R"($.stats: duplicate key (given as "Stats" and as "stats"))"},
+    {"RepeatedProperty", R"({"title":"a","Id":3,"TITLE":"b"})",
+     R"($.TITLE: duplicate key (given as "title" and as "TITLE"))"},
+    {"RepeatedKeyInAListOfRecords", R"({"Companions":[{},{"Alive":true,"alive":false}]})",
+     R"($.Companions[1].alive: duplicate key (given as "Alive" and as "alive"))"},
+    {"RepeatedUnknownKey", R"({"Extra":1,"Id":2,"EXTRA":2})",
+     R"($.EXTRA: duplicate key (given as "Extra" and as "EXTRA"))"},
+    {"RepeatedMapKey", R"({"Counters":{"a":1,"b":2,"a":3}})", "$.Counters.a: duplicate key"},
+    {"RepeatedIntMapKeyInTwoSpellings", R"({"ByLevel":{"1":{},"3":{},"01":{}}})",
+     R"($.ByLevel.01: duplicate key (given as "1" and as "01"))"},
+    {"RepeatedKeyOfAMergedMap", R"({"Flags":{"a":true,"默认":true,"a":false}})",
+     "$.Flags.a: duplicate key"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, JsonReadErrorTest, testing::ValuesIn(kErrorCases),
@@ -182,6 +199,22 @@ TEST(JsonReadDomTest, NonFiniteValuesInDomRefused) {
     dom = {{"Speed", bad}};
     EXPECT_FALSE(engine::json::ReadDom(dom, s).IsOk());
   }
+}
+
+TEST(JsonReadDomTest, KeysInTwoSpellingsRefused) {
+  StatsRec s;
+  nlohmann::json dom = {{"Hp", 1}, {"hp", 2}};
+  engine::Status status = engine::json::ReadDom(dom, s);
+  ASSERT_FALSE(status.IsOk());
+  EXPECT_EQ(status.Error(), R"($.hp: duplicate key (given as "Hp" and as "hp"))");
+  EXPECT_EQ(s.Hp, 100);
+}
+
+// Map keys are exact: only records match keys ignoring case.
+TEST(JsonReadTest, MapKeysDifferingInCaseAreTwoKeys) {
+  NpcRec n;
+  ASSERT_TRUE(Read(R"({"Counters":{"a":1,"A":2}})", n).IsOk());
+  EXPECT_EQ(n.Counters.Size(), 2u);
 }
 
 TEST(JsonWriteTest, NonFiniteValuesWrittenAsZeroAndReadBack) {

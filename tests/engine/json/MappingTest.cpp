@@ -157,12 +157,6 @@ const ReadCase kReadCases[] = {
      [](const NpcRec& n) {
        EXPECT_EQ(n.Grid, (std::vector<std::vector<float>>{{1, 2.5f}, {}, {-0.5f}}));
      }},
-    {"RepeatedKeyLaterWins", R"({"Id":1,"Id":2,"Counters":{"a":1,"b":2,"a":3}})",
-     [](const NpcRec& n) {
-       EXPECT_EQ(n.Id, 2);
-       EXPECT_EQ(KeysOf(n.Counters), (std::vector<std::string>{"a", "b"}));
-       EXPECT_EQ(*n.Counters.Find("a"), 3);
-     }},
     {"BaseProperty", R"({"title":"长老"})",
      [](const NpcRec& n) { EXPECT_EQ(n.GetTitle(), "长老"); }},
 };
@@ -244,7 +238,7 @@ struct ClampCase {
 
 class JsonClampingPropertyTest : public testing::TestWithParam<ClampCase> {};
 
-TEST_P(JsonClampingPropertyTest, ReadThroughSetterInDocumentOrder) {
+TEST_P(JsonClampingPropertyTest, ReadThroughSetterAfterTheFields) {
   WorldRec w;
   ASSERT_TRUE(Read(GetParam().text, w).IsOk());
   EXPECT_EQ(w.GetWorldLevel(), GetParam().level);
@@ -254,11 +248,50 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, JsonClampingPropertyTest,
     testing::Values(ClampCase{"AboveCap", R"({"WorldLevel":75})", 60},
                     ClampCase{"BelowCap", R"({"WorldLevel":12})", 12},
-                    // The cap is read first, so the setter clamps against the read cap.
+                    // Fields are read first, so the setter clamps against the read cap
+                    // wherever the document lists it.
                     ClampCase{"CapReadFirst", R"({"Cap":80,"WorldLevel":75})", 75},
-                    ClampCase{"CapReadAfter", R"({"WorldLevel":75,"Cap":80})", 60},
+                    ClampCase{"CapListedAfter", R"({"WorldLevel":75,"Cap":80})", 75},
                     ClampCase{"LowerCapFirst", R"({"Cap":10,"worldlevel":75})", 10}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Two properties where the second clamps against the first.
+struct HealthRec {
+  int GetMaxHp() const { return maxHp_; }
+  void SetMaxHp(int v) {
+    maxHp_ = v < 0 ? 0 : v;
+    if (hp_ > maxHp_) hp_ = maxHp_;
+  }
+  int GetHp() const { return hp_; }
+  void SetHp(int v) { hp_ = v < 0 ? 0 : (v > maxHp_ ? maxHp_ : v); }
+  static void Describe(engine::RecordBuilder<HealthRec>& r) {
+    r.Property("MaxHp", &HealthRec::GetMaxHp, &HealthRec::SetMaxHp);
+    r.Property("Hp", &HealthRec::GetHp, &HealthRec::SetHp);
+  }
+
+ private:
+  int maxHp_ = 0;
+  int hp_ = 0;
+};
+
+TEST(JsonClampingPropertyTest, PropertiesApplyInTheRecordsOrderWhateverTheDocumentsOrder) {
+  struct Case {
+    const char* text;
+    int maxHp;
+    int hp;
+  } cases[] = {
+      {R"({"Hp":80,"MaxHp":100})", 100, 80},
+      {R"({"MaxHp":100,"Hp":80})", 100, 80},
+      {R"({"hp":180,"maxhp":100})", 100, 100},
+      {R"({"Hp":80})", 0, 0},  // clamped against what the record holds
+  };
+  for (const auto& c : cases) {
+    HealthRec h;
+    ASSERT_TRUE(Read(c.text, h).IsOk()) << c.text;
+    EXPECT_EQ(h.GetMaxHp(), c.maxHp) << c.text;
+    EXPECT_EQ(h.GetHp(), c.hp) << c.text;
+  }
+}
 
 TEST(JsonClampingPropertyTest, WriteAfterSetShowsClampedValueAfterFields) {
   WorldRec w;

@@ -206,6 +206,120 @@ TEST(LuaBind, PropertiesReadAsFieldsAndWriteThroughSetters) {
   EXPECT_EQ(Eval(lua, "getmetatable(WorldMgr)"), "bound table");
 }
 
+// The bag of a session in miniature, for member functions bound directly.
+struct Bag {
+  int total = 0;
+  int Add(int n, int times) {
+    total += n * times;
+    return total;
+  }
+  int Total() const { return total; }
+};
+
+class LuaDefaultArguments : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    lua.Table("InventoryMgr")
+        .Function(
+            "AddItem",
+            [this](const std::string& name, int num, bool show, const std::string& npcId) {
+              calls.push_back(name + "x" + std::to_string(num) + (show ? " shown" : " quiet") +
+                              (npcId.empty() ? "" : " to " + npcId));
+            },
+            engine::LuaDefaults(1, true, std::string()))
+        .Function(
+            "AddItem",
+            [this](int id, int num, bool show) {
+              calls.push_back("#" + std::to_string(id) + "x" + std::to_string(num) +
+                              (show ? " shown" : " quiet"));
+            },
+            engine::LuaDefaults(1, true))
+        .Function(
+            "AddItem",
+            [this](const std::string& name, bool show, const std::string& npcId) {
+              calls.push_back(name + (show ? " shown" : " quiet") +
+                              (npcId.empty() ? "" : " to " + npcId));
+            },
+            engine::LuaDefaults(std::string()));
+  }
+  std::vector<std::string> calls;
+  LuaState lua;
+};
+
+TEST_F(LuaDefaultArguments, OneBindingServesEveryFormOfACall) {
+  struct Case {
+    const char* call;
+    const char* made;
+  } cases[] = {
+      {"InventoryMgr.AddItem('木头')", "木头x1 shown"},
+      {"InventoryMgr.AddItem('木头', 3)", "木头x3 shown"},
+      {"InventoryMgr.AddItem('木头', 3, false)", "木头x3 quiet"},
+      {"InventoryMgr.AddItem('木头', 3, true, '')", "木头x3 shown"},
+      {"InventoryMgr.AddItem('木头', 3, true, '崔雪儿')", "木头x3 shown to 崔雪儿"},
+      {"InventoryMgr.AddItem('木头', nil, false)", "木头x1 quiet"},  // nil takes the default
+      {"InventoryMgr.AddItem('木头', 2, nil, '崔雪儿')", "木头x2 shown to 崔雪儿"},
+      {"InventoryMgr.AddItem(1001)", "#1001x1 shown"},
+      {"InventoryMgr.AddItem(1001, 5, false)", "#1001x5 quiet"},
+      {"InventoryMgr.AddItem('木头', false)", "木头 quiet"},
+      {"InventoryMgr.AddItem('木头', true, '崔雪儿')", "木头 shown to 崔雪儿"},
+  };
+  for (const auto& c : cases) {
+    calls.clear();
+    ASSERT_TRUE(lua.RunString(c.call, "call").IsOk()) << c.call;
+    EXPECT_EQ(calls, std::vector<std::string>{c.made}) << c.call;
+  }
+}
+
+TEST(LuaBindDefaults, WrongCallsSayWhatTheFunctionTakes) {
+  LuaState lua;
+  lua.Table("T").Function(
+      "F", [](const std::string&, int, bool) {}, engine::LuaDefaults(1, true));
+  struct Case {
+    const char* call;
+    const char* error;
+  } cases[] = {
+      {"T.F()", "T.F: expected 1 to 3 argument(s), got 0"},
+      {"T.F('a', 1, true, 5)", "T.F: expected 1 to 3 argument(s), got 4"},
+      {"T.F('a', 'x')", "T.F: argument 2: expected integer, got string"},
+      {"T.F('a', 1, 0)", "T.F: argument 3: expected boolean, got number"},
+  };
+  for (const auto& c : cases) {
+    engine::Status s = lua.RunString(c.call, "call");
+    ASSERT_FALSE(s.IsOk()) << c.call;
+    EXPECT_NE(s.Error().find(c.error), std::string::npos) << c.call << " -> " << s.Error();
+  }
+  EXPECT_TRUE(lua.RunString("T.F('a', 1, true, nil)", "call").IsOk());
+}
+
+TEST(LuaBindMethods, MemberFunctionsOfAnObjectBindDirectly) {
+  LuaState lua;
+  Bag bag;
+  lua.Table("Bag")
+      .Method("Add", &Bag::Add, &bag, engine::LuaDefaults(1))
+      .Method("Total", &Bag::Total, &bag);
+  EXPECT_EQ(Eval(lua, "Bag.Add(2)"), 2);
+  EXPECT_EQ(Eval(lua, "Bag.Add(2, 3)"), 8);
+  EXPECT_EQ(Eval(lua, "Bag.Total()"), 8);
+  EXPECT_EQ(bag.total, 8);
+}
+
+TEST(LuaBindMethods, AGetterFindsTheObjectAtEachCall) {
+  LuaState lua;
+  std::unique_ptr<Bag> owned;
+  Bag other;
+  lua.Table("Session")
+      .Method("Total", &Bag::Total, [&owned]() { return owned.get(); })
+      .Method("Add", &Bag::Add, [&other]() -> Bag& { return other; });
+  engine::Status s = lua.RunString("Session.Total()", "call");
+  ASSERT_FALSE(s.IsOk());
+  EXPECT_NE(s.Error().find("Session.Total: its object is gone"), std::string::npos) << s.Error();
+  owned = std::make_unique<Bag>();
+  owned->total = 5;
+  EXPECT_EQ(Eval(lua, "Session.Total()"), 5);
+  EXPECT_EQ(Eval(lua, "Session.Add(4, 2)"), 8);
+  EXPECT_EQ(other.total, 8);
+}
+
 class LuaCallbacks : public ::testing::Test {
  protected:
   void SetUp() override {

@@ -221,6 +221,96 @@ TEST_F(LuaRecordRefs, StaleReferencesAreLuaErrorsNotCrashes) {
   EXPECT_EQ(Eval(lua, "GameMgr.Player.Items[1].Name"), "木头");
 }
 
+// A reference by place points at whatever moves there; one by key stays on its record.
+TEST_F(LuaRecordRefs, KeyedReferencesFollowTheirRecordAndFailOnceItIsGone) {
+  lua.Table("MyHelper")
+      .Function("Find",
+                [](const std::string& name) {
+                  return LuaRef{"GameMgr.Player", {"Items", engine::LuaKey{"Name", name}}};
+                })
+      .Function("FindByCount", [](int count) {
+        return LuaRef{"GameMgr.Player", {"Items", engine::LuaKey{"Count", count}}};
+      });
+  ASSERT_TRUE(Run("wood = MyHelper.Find('木头') sword = MyHelper.Find('铁剑') "
+                  "one = MyHelper.FindByCount(1) first = GameMgr.Player.Items[1]")
+                  .IsOk());
+  hero.Items.insert(hero.Items.begin(), Item{"石头", 5});
+  EXPECT_EQ(Eval(lua, "wood.Count"), 3);
+  EXPECT_EQ(Eval(lua, "sword.Name .. one.Name"), "铁剑铁剑");
+  hero.Items.erase(hero.Items.begin() + 1);  // the wood
+  ExpectError("return wood.Count", "record no longer exists: GameMgr.Player.Items[Name=\"木头\"]");
+  ExpectError("wood.Count = 1", "record no longer exists");
+  EXPECT_EQ(Eval(lua, "tostring(wood)"), "stale reference GameMgr.Player.Items[Name=\"木头\"]");
+  EXPECT_EQ(Eval(lua, "tostring(one)"), "Item GameMgr.Player.Items[Count=1]");
+  ASSERT_TRUE(Run("sword.Count = sword.Count + 1").IsOk());
+  EXPECT_EQ(hero.Items[1].Count, 2);
+  EXPECT_EQ(Eval(lua, "first.Name"), "石头") << "by place, as before";
+}
+
+TEST_F(LuaRecordRefs, ListsOfKeyedRecordsHandOutKeyedReferences) {
+  lua.SetListKey(engine::json::TypeOf<Item>(), "Name");
+  ASSERT_TRUE(Run("first = GameMgr.Player.Items[1] last = GameMgr.Player.Items[2]").IsOk());
+  EXPECT_EQ(Eval(lua, "tostring(first)"), "Item GameMgr.Player.Items[Name=\"木头\"]");
+  EXPECT_EQ(Eval(lua, "GameMgr.Player.Items[2] == last"), true);
+  hero.Items.erase(hero.Items.begin());
+  ExpectError("return first.Count", "record no longer exists: GameMgr.Player.Items[Name=\"木头\"]");
+  EXPECT_EQ(Eval(lua, "last.Name"), "铁剑");
+  EXPECT_EQ(Eval(lua,
+                 "(function() local n = '' for i, it in ipairs(GameMgr.Player.Items) do "
+                 "n = n .. i .. it.Name end return n end)()"),
+            "1铁剑");
+  ASSERT_TRUE(Run("GameMgr.Player.Items[1].Count = 4").IsOk());
+  EXPECT_EQ(hero.Items[0].Count, 4);
+  // Lists of plain values are not affected.
+  EXPECT_EQ(Eval(lua, "GameMgr.Player.Scores[2]"), 20);
+}
+
+struct Gear {
+  Item Equip;
+  float Weight = 1;
+  static void Describe(engine::RecordBuilder<Gear>& r) {
+    r.Field("Equip", &Gear::Equip);
+    r.Field("Weight", &Gear::Weight);
+  }
+};
+
+TEST(LuaKeyedRefs, AKeyMayLieInsideTheElement) {
+  LuaState lua;
+  std::vector<Gear> gears(3);
+  for (int i = 0; i < 3; ++i)
+    gears[i].Equip = Item{"件" + std::to_string(i), 10 + i};
+  lua.RegisterRoot(
+      "Gears", [&gears]() -> void* { return &gears; }, engine::json::TypeOf<std::vector<Gear>>());
+  lua.Table("T")
+      .Function("Gear",
+                [](int id) {
+                  return LuaRef{"Gears", {engine::LuaKey{"Equip.Count", id}, "Equip"}};
+                })
+      .Function("Bad", [](const std::string& field) {
+        return LuaRef{"Gears", {engine::LuaKey{field, 1}}};
+      });
+  ASSERT_TRUE(lua.RunString("g = T.Gear(12)", "k").IsOk());
+  gears.erase(gears.begin());
+  EXPECT_EQ(Eval(lua, "g.Name"), "件2");
+  gears.pop_back();
+  engine::Status gone = lua.RunString("return g.Name", "k");
+  ASSERT_FALSE(gone.IsOk());
+  EXPECT_NE(gone.Error().find("record no longer exists: Gears[Equip.Count=12]"), std::string::npos)
+      << gone.Error();
+  struct Case {
+    const char* field;
+    const char* error;
+  } cases[] = {{"Nope", "Gear has no key field 'Nope'"},
+               {"Equip.Nope", "Gear has no key field 'Equip.Nope'"},
+               {"Weight", "Gear.Weight holds neither a string nor an integer"},
+               {"Equip", "Gear.Equip holds neither a string nor an integer"}};
+  for (const auto& c : cases) {
+    engine::Status s = lua.RunString(std::string("return T.Bad('") + c.field + "').Weight", "k");
+    ASSERT_FALSE(s.IsOk()) << c.field;
+    EXPECT_NE(s.Error().find(c.error), std::string::npos) << c.field << " -> " << s.Error();
+  }
+}
+
 TEST_F(LuaRecordRefs, ReferencesPassWhereCppTakesTheRecord) {
   ASSERT_TRUE(Run("MyHelper.AddExp(300, GameMgr.Player, true)").IsOk());
   EXPECT_EQ(hero.GetLevel(), 4);
