@@ -15,6 +15,7 @@
 #include "game/skills/GongFaData.h"
 #include "game/skills/SkillCatalogue.h"
 #include "game/skills/SkillData.h"
+#include "game/skills/SkillEnums.h"
 #include "game/skills/SkillSimple.h"
 
 namespace tolvarin {
@@ -50,14 +51,8 @@ int CostAt(const std::vector<int>& costs, int k) {
 }  // namespace
 
 std::string SkillManager::GetYinYangStr(int type) {
-  switch (type) {
-    case 1:
-      return "阴";
-    case 2:
-      return "阳";
-    default:
-      return "中性";
-  }
+  const auto kind = static_cast<YinYangType>(type);
+  return std::string(engine::EnumText(kind, engine::EnumText(YinYangType::Null)));
 }
 
 const SkillData* SkillManager::GetSkillById(int id) {
