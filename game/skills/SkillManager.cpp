@@ -7,6 +7,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/base/NumberText.h"
+#include "game/base/ContentNames.h"
 #include "game/base/GamePresenter.h"
 #include "game/base/MessageHelper.h"
 #include "game/characters/NpcData.h"
@@ -238,13 +239,13 @@ bool SkillManager::UpgradeGF(GFSimple& gf, NpcData& npc) {
   const int maxLevel = data->GetMaxLevel();
   for (const StringToString& entry : data->Specials) {
     if (entry.Key.empty()) continue;
-    if (entry.Key == "学会技能等级") {
+    if (entry.Key == names::kLearnSkillLevel) {
       if (!engine::NumberText::ParseInt32(entry.Value, at)) {
         engine::Log::Debug("inner art " + data->Name + ": level \"" + entry.Value +
                            "\" is not a number");
         at = kNever;
       }
-    } else if (entry.Key == "学会技能") {
+    } else if (entry.Key == names::kLearnSkill) {
       if ((at != kAtMax && at != kNever && level == at) || (at == kAtMax && level >= maxLevel)) {
         AddSkill(entry.Value, false, true, npc);
       }
