@@ -82,12 +82,9 @@ class Loader {
       file_.Failed.Whole = true;
       return false;
     }
-    // The game's limits first: the raw form is walked recursively later.
-    nlohmann::json probe;
-    if (engine::json::ParseDom(text, probe)) {
-      file_.Raw = Json::parse(text, nullptr, false);
-      file_.Parsed = !file_.Raw.is_discarded();
-    }
+    // The game's own parse: its size and depth limits, and linear in the size of an object
+    // (a plain ordered parse looks every key up before adding it).
+    file_.Parsed = engine::json::detail::ParseOrdered(text, file_.Raw, {}).IsOk();
     if (!file_.Parsed) {
       file_.Raw = Json();
       file_.Failed.Whole = true;
