@@ -123,6 +123,17 @@ void CheckPlaceholders(CheckContext& c, ContentFileId file, const std::string& r
   }
 }
 
+void CheckLevelSteps(CheckContext& c, ContentFileId file, const std::vector<int>& levels,
+                     const std::string& what, const std::string& why) {
+  for (std::size_t i = 1; i < levels.size(); ++i) {
+    if (levels[i] - levels[i - 1] > 10) {
+      c.Problem(file, "", "Level",
+                "no " + what + " between levels " + std::to_string(levels[i - 1]) + " and " +
+                    std::to_string(levels[i]) + why);
+    }
+  }
+}
+
 void Count(CheckContext& context, ContentFileId file, const std::string& label, int value,
            int minimum, bool asProblems) {
   context.Report().AddCount(label, value, minimum);

@@ -64,6 +64,9 @@ void CheckKeyOrder(CheckContext& c, ContentFileId file, const std::string& label
 // template, a person or a trigger position of a special mission, or it shows as nothing.
 void CheckPlaceholders(CheckContext& c, ContentFileId file, const std::string& record,
                        const std::string& field, const std::string& text);
+// Sorted levels must climb in steps of at most 10: "no enemy between levels 20 and 35".
+void CheckLevelSteps(CheckContext& c, ContentFileId file, const std::vector<int>& levels,
+                     const std::string& what, const std::string& why = "");
 // Records a count for the summary; with `asProblems`, an unmet minimum is a problem of the file
 // (unless some of its records could not be read, which is reported already).
 void Count(CheckContext& context, ContentFileId file, const std::string& label, int value,

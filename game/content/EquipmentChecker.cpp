@@ -112,13 +112,7 @@ class EquipmentChecker final : public FileChecker {
                 "the lowest weapon has level " + std::to_string(levels.front()) +
                     "; weapon boxes need a weapon of level 0");
     }
-    for (std::size_t i = 1; i < levels.size(); ++i) {
-      if (levels[i] - levels[i - 1] > 10) {
-        c.Problem(kFile, "", "Level",
-                  "no weapon between levels " + std::to_string(levels[i - 1]) + " and " +
-                      std::to_string(levels[i]) + "; weapon levels must be at most 10 apart");
-      }
-    }
+    CheckLevelSteps(c, kFile, levels, "weapon", "; weapon levels must be at most 10 apart");
     if (!levels.empty() && levels.back() < 60) {
       c.Problem(kFile, "", "Level",
                 "the highest weapon has level " + std::to_string(levels.back()) +
@@ -158,13 +152,7 @@ class EquipmentChecker final : public FileChecker {
     for (const EquipmentBase& equip : equips)
       levels.push_back(equip.Level);
     std::sort(levels.begin(), levels.end());
-    for (std::size_t i = 1; i < levels.size(); ++i) {
-      if (levels[i] - levels[i - 1] > 10) {
-        c.Problem(kFile, "", "Level",
-                  "no template between levels " + std::to_string(levels[i - 1]) + " and " +
-                      std::to_string(levels[i]));
-      }
-    }
+    CheckLevelSteps(c, kFile, levels, "template");
   }
 };
 

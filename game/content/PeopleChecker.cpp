@@ -196,13 +196,7 @@ class PeopleChecker final : public FileChecker {
                 "the strongest enemy has level " + std::to_string(enemyLevels.back()) +
                     "; enemies should reach 60");
     }
-    for (std::size_t i = 1; i < enemyLevels.size(); ++i) {
-      if (enemyLevels[i] - enemyLevels[i - 1] > 10) {
-        c.Problem(file, "", "Level",
-                  "no enemy between levels " + std::to_string(enemyLevels[i - 1]) + " and " +
-                      std::to_string(enemyLevels[i]));
-      }
-    }
+    CheckLevelSteps(c, file, enemyLevels, "enemy");
   }
 };
 
