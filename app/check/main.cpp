@@ -45,8 +45,10 @@ int main(int argc, char** argv) {
     if (arg == "--stats") {
       stats = true;
     } else if (arg == "--only" && i + 1 < argc) {
-      if (!tolvarin::ParseCheckGroups(argv[++i], groups)) {
-        Usage();
+      std::string unknown;
+      if (!tolvarin::ParseCheckGroups(argv[++i], groups, &unknown)) {
+        std::fprintf(stderr, "tolvarin-check: unknown check group \"%s\" (known: %s)\n",
+                     unknown.c_str(), tolvarin::CheckGroupNames().c_str());
         return 2;
       }
     } else if (arg == "--help" || arg == "-h") {

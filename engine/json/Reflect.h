@@ -17,6 +17,7 @@
 
 #include "engine/base/OrderedMap.h"
 #include "engine/base/Status.h"
+#include "engine/json/EnumTable.h"
 #include "engine/json/Parse.h"
 #include "engine/json/Record.h"
 #include "engine/json/TypeInfo.h"
@@ -490,6 +491,8 @@ std::string TypeName() {
   } else if constexpr (MapTraits<T>::value) {
     return std::string(MapTraits<T>::IntKeys ? "map<int," : "map<string,") +
            TypeName<typename MapTraits<T>::Elem>() + ">";
+  } else if constexpr (engine::HasEnumTable<T>) {
+    return std::string(engine::EnumTableFor<T>().Name());
   } else {
     return ShortTypeName(typeid(T));
   }
@@ -526,6 +529,22 @@ class TypeImpl final : public TypeInfo {
   const RecordInfo* Record() const override {
     if constexpr (IsRecord<T>) {
       return &RecordOf<T>();
+    } else {
+      return nullptr;
+    }
+  }
+  const EnumInfo* Enum() const override {
+    if constexpr (engine::HasEnumTable<T>) {
+      static const EnumInfo info = [] {
+        constexpr engine::EnumTable<T> table = engine::EnumTableFor<T>();
+        EnumInfo out;
+        out.Name = table.Name();
+        out.Noun = table.Noun();
+        for (const auto& entry : table)
+          out.Values.push_back({static_cast<std::int64_t>(entry.Value), entry.Code, entry.Text});
+        return out;
+      }();
+      return &info;
     } else {
       return nullptr;
     }

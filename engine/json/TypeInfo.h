@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -20,6 +21,22 @@ class Writer;
 class RecordInfo;
 
 enum class Kind { Bool, Int, Int64, Float, Double, String, Enum, Record, Array, Map };
+
+// The named values of an enumeration that has a table (EnumTable.h), seen without its type.
+struct EnumInfo {
+  struct Value {
+    std::int64_t Number = 0;
+    std::string_view Code;
+    std::string_view Text;
+  };
+  std::string_view Name;
+  std::string_view Noun;
+  std::vector<Value> Values;  // in table order
+
+  const Value* Find(std::int64_t number) const;  // nullptr for a value without a name
+  // The named numbers: "0-6" when they run without a gap, else "0-4, 8, 10" (in order).
+  std::string NumberList() const;
+};
 
 namespace detail {
 
@@ -61,7 +78,9 @@ class TypeInfo {
   // Leaves the value unchanged on error.
   virtual engine::Status FromJson(void* value, const nlohmann::json& j) const = 0;
   virtual const RecordInfo* Record() const { return nullptr; }  // Kind::Record
-  virtual const TypeInfo* Element() const { return nullptr; }   // Array/Map element type
+  // Kind::Enum with a table; nullptr for an enumeration without one.
+  virtual const EnumInfo* Enum() const { return nullptr; }
+  virtual const TypeInfo* Element() const { return nullptr; }  // Array/Map element type
   virtual std::size_t Size(const void* /*container*/) const { return 0; }
   // Array element; nullptr when out of range (and always for vector<bool>).
   virtual void* At(void* /*container*/, std::size_t /*index*/) const { return nullptr; }

@@ -7,17 +7,7 @@
 namespace tolvarin {
 
 std::string XuanShangData::GetTypeStr() const {
-  switch (Type) {
-    case XuanShangType::Battle:
-      return "战斗";
-    case XuanShangType::Require:
-      return "委托";
-    case XuanShangType::Adventure:
-      return "历练";
-    case XuanShangType::Other:
-      return "特殊";
-  }
-  return "其他";
+  return std::string(engine::EnumText(Type, "其他"));
 }
 
 bool XuanShangData::UpdateResult(int index, int value, TimeData now) {

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/json/EnumTable.h"
 #include "engine/json/Record.h"
 #include "game/base/ObjectBase.h"
 #include "game/base/Pairs.h"
@@ -18,6 +19,17 @@ enum class XuanShangType : int {
   Adventure = 2,
   Other = 3,
 };
+
+inline constexpr engine::EnumEntry<XuanShangType> kXuanShangTypes[] = {
+    {XuanShangType::Battle, "Battle", "战斗"},
+    {XuanShangType::Require, "Require", "委托"},
+    {XuanShangType::Adventure, "Adventure", "历练"},
+    {XuanShangType::Other, "Other", "特殊"},
+};
+constexpr engine::EnumTable<XuanShangType> EnumTableOf(XuanShangType) {
+  return {"XuanShangType", "a bounty type", kXuanShangTypes};
+}
+static_assert(EnumTableOf(XuanShangType{}).Valid());
 
 // One bounty of the board. Name and Quality come from its template; Id stays 0.
 struct XuanShangData : ObjectBase {

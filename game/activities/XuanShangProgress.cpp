@@ -1,6 +1,7 @@
 #include "game/activities/XuanShangProgress.h"
 
 #include "game/activities/XuanShangData.h"
+#include "game/base/ContentNames.h"
 #include "game/base/MessageHelper.h"
 #include "game/base/TimeData.h"
 #include "game/world/WorldState.h"
@@ -8,8 +9,8 @@
 namespace tolvarin {
 namespace {
 
-constexpr const char* kTrainingBounty = "习武之人";
-constexpr const char* kTravelBounty = "游历世界";
+using names::kTrainingBounty;
+using names::kWanderBounty;
 
 TimeData Now() {
   return *WorldState::Current().Time;
@@ -47,7 +48,7 @@ void XuanShangProgress::ExpGained(std::vector<XuanShangData>& board, const std::
 
 void XuanShangProgress::Tick(std::vector<XuanShangData>& board) {
   for (XuanShangData& bounty : board) {
-    if (bounty.Name == kTravelBounty) UpdateResult(bounty, 0, 1);
+    if (bounty.Name == kWanderBounty) UpdateResult(bounty, 0, 1);
   }
 }
 

@@ -11,23 +11,7 @@ std::string ObjectBase::ColorName() const {
 }
 
 std::string ObjectBase::QualityName() const {
-  switch (Quality) {
-    case ObjectQuality::NORMAL:
-      return "普通";
-    case ObjectQuality::GOOD:
-      return "良好";
-    case ObjectQuality::NICE:
-      return "优秀";
-    case ObjectQuality::RARE:
-      return "稀有";
-    case ObjectQuality::EPIC:
-      return "史诗";
-    case ObjectQuality::LEGENDARY:
-      return "传奇";
-    case ObjectQuality::PERFECT:
-      return "无暇";
-  }
-  return "";
+  return std::string(engine::EnumText(Quality));
 }
 
 std::string ObjectBase::QualityColorName() const {

@@ -67,15 +67,7 @@ void AddGrowth(NpcData& npc, const std::string& key, float value) {
 }  // namespace
 
 std::string SexTypeName(SexType sex) {
-  switch (sex) {
-    case SexType::Male:
-      return "男";
-    case SexType::Female:
-      return "女";
-    case SexType::Other:
-      return "其他";
-  }
-  return "";
+  return std::string(engine::EnumText(sex));
 }
 
 void NpcData::SetLevel(int value) {

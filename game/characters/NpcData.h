@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/json/EnumTable.h"
 #include "engine/json/Record.h"
 #include "game/base/ObjectBase.h"
 #include "game/items/BackpackBase.h"
@@ -20,6 +21,16 @@ enum class SexType : int {
   Other = 2,
 };
 
+inline constexpr engine::EnumEntry<SexType> kSexTypes[] = {
+    {SexType::Male, "Male", "男"},
+    {SexType::Female, "Female", "女"},
+    {SexType::Other, "Other", "其他"},
+};
+constexpr engine::EnumTable<SexType> EnumTableOf(SexType) {
+  return {"SexType", "a sex", kSexTypes};
+}
+static_assert(EnumTableOf(SexType{}).Valid());
+
 // "男", "女", "其他"; empty text for any other value.
 std::string SexTypeName(SexType sex);
 
@@ -34,6 +45,23 @@ enum class SchoolTypeEnum : int {
   MoJiao = 7,
   TangMen = 8,
 };
+
+// Carried in the data; no rule reads it and no screen shows it yet.
+inline constexpr engine::EnumEntry<SchoolTypeEnum> kSchoolTypes[] = {
+    {SchoolTypeEnum::Null, "Null", "无"},
+    {SchoolTypeEnum::WuDang, "WuDang", "武当"},
+    {SchoolTypeEnum::ShaoLin, "ShaoLin", "少林"},
+    {SchoolTypeEnum::HuaShan, "HuaShan", "华山"},
+    {SchoolTypeEnum::QingCheng, "QingCheng", "青城"},
+    {SchoolTypeEnum::GaiBang, "GaiBang", "丐帮"},
+    {SchoolTypeEnum::XiaoYao, "XiaoYao", "逍遥"},
+    {SchoolTypeEnum::MoJiao, "MoJiao", "魔教"},
+    {SchoolTypeEnum::TangMen, "TangMen", "唐门"},
+};
+constexpr engine::EnumTable<SchoolTypeEnum> EnumTableOf(SchoolTypeEnum) {
+  return {"SchoolTypeEnum", "a school", kSchoolTypes};
+}
+static_assert(EnumTableOf(SchoolTypeEnum{}).Valid());
 
 // The one record of every person: the player, companions, people in scenes and enemies.
 // Level, Hp, Mp, Tp and Money clamp on every write, loading included; the maxima are plain

@@ -5,6 +5,7 @@
 #include <limits>
 #include <vector>
 
+#include "game/base/ContentNames.h"
 #include "game/characters/CompanionData.h"
 #include "game/characters/NpcData.h"
 #include "game/characters/NpcMgr.h"
@@ -16,8 +17,6 @@
 
 namespace tolvarin {
 namespace {
-
-constexpr const char* kAgileDogTitle = "山里灵活的狗";
 
 enum SpecialCode : int {
   kCharmForMen = 200,
@@ -120,7 +119,7 @@ NpcData NpcMgr::GetNpcTotal(const NpcData& record, bool isFullHealth) {
   Scale(total.Speed, AttributeFactor(record.Agile, 1500));
 
   const TitleData* title = GetTitle(total.TitleId);
-  if (title != nullptr && title->Name == kAgileDogTitle) {
+  if (title != nullptr && title->Name == names::kAgileDogTitle) {
     AddProperty(total, PropertyId("魅力"), -50);
     AddTo(total.Crit, 0.25);
     AddTo(total.CritDemage, 0.5);

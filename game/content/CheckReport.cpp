@@ -14,9 +14,12 @@ std::string ContentProblem::Line() const {
   return line;
 }
 
-void CheckReport::Add(std::string file, std::string record, std::string field,
+bool CheckReport::Add(std::string file, std::string record, std::string field,
                       std::string message) {
-  problems_.push_back({std::move(file), std::move(record), std::move(field), std::move(message)});
+  ContentProblem problem{std::move(file), std::move(record), std::move(field), std::move(message)};
+  if (!lines_.insert(problem.Line()).second) return false;
+  problems_.push_back(std::move(problem));
+  return true;
 }
 
 void CheckReport::AddCount(std::string label, int value, int minimum) {

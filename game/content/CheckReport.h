@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 namespace tolvarin {
@@ -24,9 +25,12 @@ struct ContentCount {
 };
 
 // What a check of a content folder found: the problems in the order found, and the counts.
+// A line is reported once, however many times a check comes upon it (the same bad placeholder
+// twice in a text, a key the document holds twice).
 class CheckReport {
  public:
-  void Add(std::string file, std::string record, std::string field, std::string message);
+  // False when the same line was reported already.
+  bool Add(std::string file, std::string record, std::string field, std::string message);
   void AddCount(std::string label, int value, int minimum);
 
   const std::vector<ContentProblem>& Problems() const { return problems_; }
@@ -38,6 +42,7 @@ class CheckReport {
  private:
   std::vector<ContentProblem> problems_;
   std::vector<ContentCount> counts_;
+  std::unordered_set<std::string> lines_;
 };
 
 }  // namespace tolvarin

@@ -1,5 +1,7 @@
 #include "game/content/ContentSet.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <utility>
 
 #include "engine/io/Resources.h"
@@ -26,6 +28,25 @@ bool SameIgnoringCase(std::string_view a, std::string_view b) {
   return true;
 }
 
+// What a raw record that failed to read still tells: its name and id, for the checks that must
+// not report it missing.
+void NoteUnread(Unread& unread, const Json& record) {
+  const std::string name = ContentSet::RawName(record);
+  if (name.empty()) {
+    unread.Unnamed = true;
+  } else {
+    unread.Names.push_back(name);
+  }
+  const Json* id = ContentSet::Member(record, "Id");
+  const std::int64_t number =
+      id != nullptr && id->is_number_integer() ? id->get<std::int64_t>() : INT64_MIN;
+  if (number >= INT32_MIN && number <= INT32_MAX) {
+    unread.Ids.push_back(static_cast<int>(number));
+  } else {
+    unread.Unnumbered = true;
+  }
+}
+
 // "$.Contents[0].Type: expected ..." -> field "Contents[0].Type" and the message.
 void SplitReadError(const std::string& error, std::string& field, std::string& message) {
   const std::size_t colon = error.find(": ");
@@ -48,6 +69,7 @@ class Loader {
     auto found = engine::Resources::FindFile(file_.Resource, engine::Resources::TextExtensions());
     if (!found) {
       report_.Add(file_.FileName, "", "", "the file is missing");
+      file_.Failed.Whole = true;
       return false;
     }
     std::error_code ec;
@@ -57,15 +79,16 @@ class Loader {
     file_.Present = true;
     if (auto status = engine::Resources::ReadText(file_.Resource, text); !status) {
       report_.Add(file_.FileName, "", "", status.Error());
+      file_.Failed.Whole = true;
       return false;
     }
-    // The game's limits first: the raw form is walked recursively later.
-    nlohmann::json probe;
-    if (engine::json::ParseDom(text, probe)) {
-      file_.Raw = Json::parse(text, nullptr, false);
-      file_.Parsed = !file_.Raw.is_discarded();
+    // The game's own parse: its size and depth limits, and linear in the size of an object
+    // (a plain ordered parse looks every key up before adding it).
+    file_.Parsed = engine::json::detail::ParseOrdered(text, file_.Raw, {}).IsOk();
+    if (!file_.Parsed) {
+      file_.Raw = Json();
+      file_.Failed.Whole = true;
     }
-    if (!file_.Parsed) file_.Raw = Json();
     return true;
   }
 
@@ -86,6 +109,7 @@ class Loader {
   void SalvageArray(const Json& raw, std::vector<T>& target, const std::string& member = "") {
     if (!raw.is_array()) {
       ReportWhole(member);
+      file_.Failed.Whole = true;
       return;
     }
     target.clear();
@@ -96,6 +120,7 @@ class Loader {
         target.push_back(std::move(element));
         continue;
       }
+      NoteUnread(file_.Failed, raw[i]);
       std::string field, message;
       SplitReadError(status.Error(), field, message);
       std::string prefix = member.empty() ? "" : member + "[" + std::to_string(i) + "]";
@@ -136,6 +161,7 @@ void LoadInternalData(ContentFile& file, InternalData& data, CheckReport& report
   if (loader.ReadWhole(text, data) || !file.Parsed) return;
   if (!file.Raw.is_object()) {
     loader.ReportWhole("");
+    file.Failed.Whole = true;
     return;
   }
   // Member by member, and the catalogue item by item.
@@ -151,6 +177,7 @@ void LoadInternalData(ContentFile& file, InternalData& data, CheckReport& report
     } else {
       loader.SetError(status.Error());
       loader.ReportWhole(key);
+      file.FailedMembers.push_back(key);
     }
   }
 }
@@ -162,18 +189,22 @@ void LoadNormalTalk(ContentFile& file, InternalData& data, CheckReport& report) 
   if (loader.ReadWhole(text, data.NormalTalk) || !file.Parsed) return;
   if (!file.Raw.is_object()) {
     loader.ReportWhole("");
+    file.Failed.Whole = true;
     return;
   }
+  // Person by person: the good ones are kept, each bad one is reported once.
   data.NormalTalk.Clear();
   for (const auto& [key, value] : file.Raw.items()) {
-    Json one = Json::object();
-    one[key] = value;
-    engine::Status status = engine::json::Read(one.dump(), data.NormalTalk);
-    if (!status) {
-      std::string field, message;
-      SplitReadError(status.Error(), field, message);
-      report.Add(file.FileName, key, "", message);
+    std::vector<std::string> lines;
+    engine::Status status = engine::json::Read(value.dump(), lines);
+    if (status) {
+      data.NormalTalk.Set(key, std::move(lines));
+      continue;
     }
+    file.Failed.Names.push_back(key);
+    std::string field, message;
+    SplitReadError(status.Error(), field, message);
+    report.Add(file.FileName, key, field, message);
   }
 }
 
@@ -188,18 +219,30 @@ std::string ContentSet::Label(const std::string& name, std::size_t index) {
   return name.empty() ? at : name + " (" + at + ")";
 }
 
+bool Unread::MayHold(const std::string& name) const {
+  return Whole || Unnamed || std::find(Names.begin(), Names.end(), name) != Names.end();
+}
+
+bool Unread::MayHoldId(int id) const {
+  return Whole || Unnumbered || std::find(Ids.begin(), Ids.end(), id) != Ids.end();
+}
+
 const nlohmann::ordered_json* ContentSet::Member(const nlohmann::ordered_json& object,
                                                  std::string_view key) {
   if (!object.is_object()) return nullptr;
-  if (auto exact = object.find(key); exact != object.end()) return &*exact;
+  const nlohmann::ordered_json* found = nullptr;
   for (auto it = object.begin(); it != object.end(); ++it) {
-    if (SameIgnoringCase(it.key(), key)) return &it.value();
+    if (SameIgnoringCase(it.key(), key)) found = &it.value();
   }
-  return nullptr;
+  return found;
 }
 
 std::string ContentSet::RawName(const nlohmann::ordered_json& record) {
   const nlohmann::ordered_json* name = Member(record, "Name");
+  if (name == nullptr) {
+    // A companion template names itself in its person.
+    if (const nlohmann::ordered_json* npc = Member(record, "Npc")) name = Member(*npc, "Name");
+  }
   return name != nullptr && name->is_string() ? name->get<std::string>() : std::string();
 }
 

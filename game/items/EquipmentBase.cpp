@@ -8,35 +8,11 @@
 namespace tolvarin {
 
 std::string EquipTypeName(EquipType type) {
-  switch (type) {
-    case EquipType::Weapon:
-      return "武器";
-    case EquipType::Body:
-      return "衣服";
-    case EquipType::Shoes:
-      return "鞋";
-    case EquipType::Ornament:
-      return "饰品";
-    case EquipType::Other:
-      return "其他";
-  }
-  return "无";
+  return std::string(engine::EnumText(type, "无"));
 }
 
 std::string WeaponTypeName(WeaponType type) {
-  switch (type) {
-    case WeaponType::Null:
-      return "其他";
-    case WeaponType::DaoJian:
-      return "刀剑";
-    case WeaponType::YuanCheng:
-      return "远程";
-    case WeaponType::GunBang:
-      return "棍棒";
-    case WeaponType::AnQi:
-      return "暗器";
-  }
-  return "无";
+  return std::string(engine::EnumText(type, "无"));
 }
 
 void EquipmentBase::SetUpgrade(int value) {

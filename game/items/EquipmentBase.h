@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/json/EnumTable.h"
 #include "engine/json/Record.h"
 #include "game/base/Pairs.h"
 #include "game/items/InventoryBase.h"
@@ -27,6 +28,26 @@ enum class WeaponType : int {
   GunBang = 3,
   AnQi = 4,
 };
+
+inline constexpr engine::EnumEntry<EquipType> kEquipTypes[] = {
+    {EquipType::Weapon, "Weapon", "武器"}, {EquipType::Body, "Body", "衣服"},
+    {EquipType::Shoes, "Shoes", "鞋"},     {EquipType::Ornament, "Ornament", "饰品"},
+    {EquipType::Other, "Other", "其他"},
+};
+constexpr engine::EnumTable<EquipType> EnumTableOf(EquipType) {
+  return {"EquipType", "an equipment type", kEquipTypes};
+}
+static_assert(EnumTableOf(EquipType{}).Valid());
+
+inline constexpr engine::EnumEntry<WeaponType> kWeaponTypes[] = {
+    {WeaponType::Null, "Null", "其他"},           {WeaponType::DaoJian, "DaoJian", "刀剑"},
+    {WeaponType::YuanCheng, "YuanCheng", "远程"}, {WeaponType::GunBang, "GunBang", "棍棒"},
+    {WeaponType::AnQi, "AnQi", "暗器"},
+};
+constexpr engine::EnumTable<WeaponType> EnumTableOf(WeaponType) {
+  return {"WeaponType", "a weapon type", kWeaponTypes};
+}
+static_assert(EnumTableOf(WeaponType{}).Valid());
 
 // Display names; "无" for a value without one.
 std::string EquipTypeName(EquipType type);

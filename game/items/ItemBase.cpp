@@ -6,59 +6,11 @@
 namespace tolvarin {
 
 std::string ItemTypeName(ItemType type) {
-  switch (type) {
-    case ItemType::CONSUME:
-      return "消耗品";
-    case ItemType::MATERIAL:
-      return "材料";
-    case ItemType::BOOK:
-      return "书籍";
-    case ItemType::OTHER:
-      return "杂项";
-  }
-  return "";
+  return std::string(engine::EnumText(type));
 }
 
 std::string ItemSubTypeName(ItemSubType type) {
-  switch (type) {
-    case ItemSubType::Null:
-      return "无";
-    case ItemSubType::Food:
-      return "食物";
-    case ItemSubType::Wine:
-      return "酒";
-    case ItemSubType::Supply:
-      return "补给";
-    case ItemSubType::Medicine:
-      return "丹药";
-    case ItemSubType::Function:
-      return "功能性";
-    case ItemSubType::GuaJiCard:
-      return "挂机卡";
-    case ItemSubType::Gift:
-      return "礼物";
-    case ItemSubType::SkillBook:
-      return "武功";
-    case ItemSubType::GongFaBook:
-      return "功法";
-    case ItemSubType::CookBook:
-      return "食谱";
-    case ItemSubType::MedicineBook:
-      return "配方";
-    case ItemSubType::MakeBook:
-      return "图纸";
-    case ItemSubType::BattleCertificate:
-      return "战斗证明";
-    case ItemSubType::Title:
-      return "称号";
-    case ItemSubType::Mission:
-      return "任务物品";
-    case ItemSubType::PetEgg:
-    case ItemSubType::Gem:
-    case ItemSubType::Piece:
-      break;
-  }
-  return "";
+  return std::string(engine::EnumText(type));
 }
 
 std::string ItemBase::GetDescription() const {

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/json/EnumTable.h"
 #include "engine/json/Record.h"
 #include "game/base/Pairs.h"
 #include "game/items/InventoryBase.h"
@@ -37,6 +38,44 @@ enum class ItemSubType : int {
   Title = 90,
   Mission = 100,
 };
+
+inline constexpr engine::EnumEntry<ItemType> kItemTypes[] = {
+    {ItemType::CONSUME, "CONSUME", "消耗品"},
+    {ItemType::MATERIAL, "MATERIAL", "材料"},
+    {ItemType::BOOK, "BOOK", "书籍"},
+    {ItemType::OTHER, "OTHER", "杂项"},
+};
+constexpr engine::EnumTable<ItemType> EnumTableOf(ItemType) {
+  return {"ItemType", "an item type", kItemTypes};
+}
+static_assert(EnumTableOf(ItemType{}).Valid());
+
+// Pet eggs, gems and pieces have no name of their own yet.
+inline constexpr engine::EnumEntry<ItemSubType> kItemSubTypes[] = {
+    {ItemSubType::Null, "Null", "无"},
+    {ItemSubType::Food, "Food", "食物"},
+    {ItemSubType::Wine, "Wine", "酒"},
+    {ItemSubType::Supply, "Supply", "补给"},
+    {ItemSubType::Medicine, "Medicine", "丹药"},
+    {ItemSubType::Function, "Function", "功能性"},
+    {ItemSubType::GuaJiCard, "GuaJiCard", "挂机卡"},
+    {ItemSubType::Gift, "Gift", "礼物"},
+    {ItemSubType::SkillBook, "SkillBook", "武功"},
+    {ItemSubType::GongFaBook, "GongFaBook", "功法"},
+    {ItemSubType::CookBook, "CookBook", "食谱"},
+    {ItemSubType::MedicineBook, "MedicineBook", "配方"},
+    {ItemSubType::MakeBook, "MakeBook", "图纸"},
+    {ItemSubType::PetEgg, "PetEgg", ""},
+    {ItemSubType::Gem, "Gem", ""},
+    {ItemSubType::Piece, "Piece", ""},
+    {ItemSubType::BattleCertificate, "BattleCertificate", "战斗证明"},
+    {ItemSubType::Title, "Title", "称号"},
+    {ItemSubType::Mission, "Mission", "任务物品"},
+};
+constexpr engine::EnumTable<ItemSubType> EnumTableOf(ItemSubType) {
+  return {"ItemSubType", "an item sub type", kItemSubTypes};
+}
+static_assert(EnumTableOf(ItemSubType{}).Valid());
 
 // Display names; empty text for a value without one.
 std::string ItemTypeName(ItemType type);

@@ -1,7 +1,6 @@
 #include "game/items/ItemNames.h"
 
-#include <array>
-
+#include "game/base/ContentNames.h"
 #include "game/base/ObjectBase.h"
 
 namespace tolvarin {
@@ -67,15 +66,7 @@ std::string ItemNames::UpgradeColor(int a) {
 }
 
 bool ItemNames::IsEquipSuit(const std::string& name) {
-  static constexpr std::array<const char*, 6> kPrefixes = {"新手", "江湖", "纵横",
-                                                           "风云", "伏虎", "降龙"};
-  static constexpr std::array<const char*, 3> kPieces = {"衣", "鞋", "饰品"};
-  for (const char* prefix : kPrefixes) {
-    for (const char* piece : kPieces) {
-      if (name == std::string(prefix) + piece) return true;
-    }
-  }
-  return false;
+  return names::IsSuitPiece(name);
 }
 
 }  // namespace tolvarin

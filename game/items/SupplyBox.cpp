@@ -6,6 +6,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
+#include "game/base/ContentNames.h"
 #include "game/characters/NpcData.h"
 #include "game/items/BackpackEdit.h"
 #include "game/items/EquipQualityDatabase.h"
@@ -63,7 +64,7 @@ void DrawSupply(const EquipmentMaker& maker, PeopleState& people,
 }
 
 bool IsExcludedWeapon(const std::string& name) {
-  return name == "虾米剑" || name == "匣里青龙";
+  return names::Contains(names::kBoxedOutWeapons, name);
 }
 
 }  // namespace
@@ -71,14 +72,16 @@ bool IsExcludedWeapon(const std::string& name) {
 void SupplyBox::RandomEquip(int type) const {
   const auto& equips = Templates(maker_);
   if (type == -1) {
+    const std::string maker(names::kStarterMaker);
     for (const EquipmentBase& tpl : equips) {
-      if (tpl.Name.find("新手") == std::string::npos) continue;
+      if (tpl.Name.find(names::kSuitTiers[0].Prefix) == std::string::npos) continue;
       for (int i = 0; i < 2; ++i) {
-        EquipmentBase piece = maker_.Generate(tpl, ObjectQuality::NORMAL, "祝福");
+        EquipmentBase piece = maker_.Generate(tpl, ObjectQuality::NORMAL, maker);
         BackpackEdit::AddEquipToSlot(std::move(piece), true, people_.Player().Backpack);
       }
     }
-    if (auto sword = maker_.Generate("木剑", ObjectQuality::NORMAL, "祝福")) {
+    if (auto sword =
+            maker_.Generate(std::string(names::kStarterWeapon), ObjectQuality::NORMAL, maker)) {
       BackpackEdit::AddEquipToSlot(std::move(*sword), true, people_.Player().Backpack);
     }
     return;

@@ -3,12 +3,14 @@
 #include <string>
 #include <vector>
 
+#include "game/base/ContentNames.h"
+
 namespace tolvarin {
 
 struct InternalData;
 
-// The item every new game starts with.
-inline constexpr const char* kStarterItem = "美好的祝福";
+// The item every new game starts with (a literal, so its data ends in a zero).
+inline constexpr const char* kStarterItem = names::kStarterItem.data();
 
 // What the game checks of the loaded content before it starts, because play would go wrong
 // without it: the player's template, names that tables must hold once, the references the code

@@ -26,6 +26,7 @@ void RegisterSessionBindings(engine::LuaState& lua) {
   RegisterCharacterBindings(lua);
   RegisterItemBindings(lua);
   RegisterSkillBindings(lua);
+  RegisterEnumBindings(lua);
 }
 
 void RegisterCoreBindings(engine::LuaState& lua) {

@@ -1,6 +1,7 @@
 #include "game/session/GameMgr.h"
 
 #include <charconv>
+#include <iterator>
 #include <stdexcept>
 #include <utility>
 
@@ -14,6 +15,7 @@
 #include "engine/json/Reflect.h"
 #include "game/activities/XuanShangData.h"
 #include "game/activities/XuanShangProgress.h"
+#include "game/base/ContentNames.h"
 #include "game/base/EventManager.h"
 #include "game/base/GamePresenter.h"
 #include "game/base/MessageHelper.h"
@@ -36,18 +38,10 @@
 namespace tolvarin {
 namespace {
 
-struct Tier {
-  const char* Prefix;
-  int Level;
-};
-constexpr Tier kTiers[] = {{"新手", 0},  {"江湖", 10}, {"纵横", 20},
-                           {"风云", 30}, {"伏虎", 45}, {"降龙", 60}};
-struct Piece {
-  const char* Suffix;
-  EquipType Type;
-};
-constexpr Piece kPieces[] = {
-    {"衣", EquipType::Body}, {"鞋", EquipType::Shoes}, {"饰品", EquipType::Ornament}};
+// The kinds of the suit pieces, in the order of names::kSuitPieces.
+constexpr EquipType kPieceTypes[] = {EquipType::Body, EquipType::Shoes, EquipType::Ornament};
+static_assert(std::size(kPieceTypes) == std::size(names::kSuitPieces));
+static_assert(std::size(names::kSuitTiers) == GameMgr::kTierCount);
 
 // Loading steps shown on the overlay: the data files, the six equipment tiers, the start.
 constexpr float kLoadingSteps = GameMgr::kTierCount + 2;
@@ -85,39 +79,15 @@ std::string MissionTriggerText(const std::string& inner, const std::string& miss
 
 std::string PlaceholderText(const std::string& inner) {
   if (GameMgr::Instance == nullptr) return "";
-  if (inner.find("使命必达") != std::string::npos) return MissionTriggerText(inner, "使命必达");
-  if (inner.find("小混混的末日") != std::string::npos) {
-    return MissionTriggerText(inner, "小混混的末日");
+  for (const names::Name mission : {names::kDeliveryMission, names::kThugsMission}) {
+    if (inner.find(mission) != std::string::npos) {
+      return MissionTriggerText(inner, std::string(mission));
+    }
   }
   if (const ItemBase* item = InventoryMgr::GetItem(inner)) return item->ColorName();
   if (const EquipmentBase* equip = InventoryMgr::GetOriEquip(inner)) return equip->ColorName();
   if (const NpcData* npc = NpcMgr::GetRtNpc(inner)) return npc->ColorName();
   return "";
-}
-
-// The chores dialogue scripts offer: a progress bar, then one more count on a mission trigger.
-struct Chore {
-  const char* Name;
-  const char* Tip;
-  float Seconds;
-  const char* Mission;
-  const char* Trigger;
-  int Needed;
-  const char* NotYet;  // one line while more is needed
-  const char* Done;    // the conversation once enough is done
-};
-constexpr Chore kChores[] = {
-    {"整理杂书", "整理各种书籍中……", 5.0f, "整理杂书", "次数", 5, "看起来还需要继续整理……",
-     "整理杂书0-书架完毕"},
-    {"补考大作战", "擦黑板……", 10.0f, "补考大作战", "擦黑板", 10, "还得继续擦……",
-     "补考大作战黑板完毕"},
-};
-
-const Chore* FindChore(const std::string& name) {
-  for (const Chore& chore : kChores) {
-    if (name == chore.Name) return &chore;
-  }
-  return nullptr;
 }
 
 // The mission counters as the mission manager keeps them: no record, nothing; the first
@@ -305,7 +275,7 @@ engine::Status GameMgr::BuildItemIndexes() {
       ItemGuaJiCardDict.Insert(item.Id, item);
     } else if (item.SubType == ItemSubType::BattleCertificate) {
       ItemBattleCertificateDict.Insert(item.Id, item);
-    } else if (item.GetEffect("战利品") != nullptr) {
+    } else if (item.GetEffect(std::string(names::kBattleMaterialEffect)) != nullptr) {
       ItemBattleMaterialDict.Insert(item.Id, item);
     }
   }
@@ -332,21 +302,22 @@ engine::Status GameMgr::PrepareCompanionTemplates() {
 }
 
 engine::Status GameMgr::GenerateTier(int tier) {
-  const Tier& t = kTiers[tier];
-  for (const Piece& piece : kPieces) {
+  const names::SuitTier& t = names::kSuitTiers[tier];
+  const std::string prefix(t.Prefix);
+  for (std::size_t piece = 0; piece < std::size(names::kSuitPieces); ++piece) {
     EquipmentBase equip;
-    equip.Name = std::string(t.Prefix) + piece.Suffix;
+    equip.Name = names::SuitPieceName(t.Prefix, names::kSuitPieces[piece]);
     equip.Id = generatedEquipId++;
-    equip.EquipType = piece.Type;
+    equip.EquipType = kPieceTypes[piece];
     equip.Level = t.Level;
     const auto& descriptions = InData().EquipDescription;
     if (const std::string* own = descriptions.Find(equip.Name)) {
       equip.Description = *own;
-    } else if (const std::string* shared = descriptions.Find(t.Prefix)) {
+    } else if (const std::string* shared = descriptions.Find(prefix)) {
       equip.Description = *shared;
     } else {
       return engine::Status::Fail("InternalData: EquipDescription has neither " + equip.Name +
-                                  " nor " + t.Prefix);
+                                  " nor " + prefix);
     }
     InData().Equips.push_back(std::move(equip));
   }
@@ -400,7 +371,7 @@ void GameMgr::StartNewGame() {
   }
   CompanionMgr::AddCompanion("", true, true);
   Player().SkillPoint = 500;
-  InventoryMgr::AddItem(kStarterItem, false, "");
+  InventoryMgr::AddItem(std::string(names::kStarterItem), false, "");
   MyHelper::AddMoney(3000, false);
   rt.Time.Set(0, 18);
   WorldMgr::RefreshOnNewDay(false);
@@ -529,15 +500,16 @@ std::string GameMgr::ParseGameString(const std::string& text) {
 }
 
 void GameMgr::DailyMission(const std::string& name) {
-  const Chore* chore = FindChore(name);
+  const names::Chore* chore = names::FindChore(name);
   if (chore == nullptr) return;
-  GamePresenter::Current().ShowProgress(chore->Tip, chore->Seconds, [chore] {
+  GamePresenter::Current().ShowProgress(std::string(chore->Tip), chore->Seconds, [chore] {
     if (GameMgr::Instance == nullptr) return;
-    AddTrigger(chore->Mission, chore->Trigger, 1);
-    if (TriggerValue(chore->Mission, chore->Trigger) < chore->Needed) {
-      ShowLine(chore->NotYet);
+    const std::string mission(chore->Mission), trigger(chore->Trigger);
+    AddTrigger(mission, trigger, 1);
+    if (TriggerValue(mission, trigger) < chore->Needed) {
+      ShowLine(std::string(chore->NotYet));
     } else {
-      WorldMgr::Converse(chore->Done);
+      WorldMgr::Converse(std::string(chore->Done));
     }
   });
 }

@@ -16,5 +16,7 @@ void RegisterWorldBindings(engine::LuaState& lua);
 void RegisterCharacterBindings(engine::LuaState& lua);
 void RegisterItemBindings(engine::LuaState& lua);
 void RegisterSkillBindings(engine::LuaState& lua);
+// The enumerations of the records, as tables of their code names.
+void RegisterEnumBindings(engine::LuaState& lua);
 
 }  // namespace tolvarin

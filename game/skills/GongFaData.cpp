@@ -6,6 +6,7 @@
 #include "engine/base/NumberText.h"
 #include "engine/base/Text.h"
 #include "engine/json/Reflect.h"
+#include "game/base/ContentNames.h"
 #include "game/skills/SkillData.h"
 #include "game/skills/SkillManager.h"
 
@@ -118,10 +119,10 @@ std::string GongFaData::GetSpecial() const {
   const StringToString* previous = nullptr;
   for (const StringToString& entry : Specials) {
     if (entry.Key.empty()) continue;
-    if (entry.Key == "学会技能等级") {
+    if (entry.Key == names::kLearnSkillLevel) {
       out += entry.Value + "级后";
-    } else if (entry.Key == "学会技能") {
-      const bool afterLevel = previous != nullptr && previous->Key == "学会技能等级";
+    } else if (entry.Key == names::kLearnSkill) {
+      const bool afterLevel = previous != nullptr && previous->Key == names::kLearnSkillLevel;
       const SkillData* skill = SkillManager::GetSkillByName(entry.Value);
       out += (afterLevel ? "学会武功:" : "满级后学会武功:") +
              (skill ? skill->ColorName() : entry.Value);

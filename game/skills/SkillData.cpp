@@ -7,6 +7,7 @@
 #include "engine/base/NumberText.h"
 #include "engine/base/Text.h"
 #include "engine/json/Reflect.h"
+#include "game/base/ContentNames.h"
 #include "game/items/SpecialEffectData.h"
 #include "game/skills/SkillCatalogue.h"
 
@@ -187,7 +188,7 @@ std::vector<int> SkillData::GetNeed(int level) const {
 
 std::vector<int> SkillData::CommonNeed(int level) const {
   // The normal attack is never raised.
-  if (Name == "普通攻击" || MaxLevel <= 0) return {};
+  if (Name == names::kNormalAttack || MaxLevel <= 0) return {};
   int cost = 50;
   switch (Quality) {
     case ObjectQuality::GOOD:

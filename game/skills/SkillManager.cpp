@@ -7,6 +7,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/base/NumberText.h"
+#include "game/base/ContentNames.h"
 #include "game/base/GamePresenter.h"
 #include "game/base/MessageHelper.h"
 #include "game/characters/NpcData.h"
@@ -15,6 +16,7 @@
 #include "game/skills/GongFaData.h"
 #include "game/skills/SkillCatalogue.h"
 #include "game/skills/SkillData.h"
+#include "game/skills/SkillEnums.h"
 #include "game/skills/SkillSimple.h"
 
 namespace tolvarin {
@@ -50,14 +52,8 @@ int CostAt(const std::vector<int>& costs, int k) {
 }  // namespace
 
 std::string SkillManager::GetYinYangStr(int type) {
-  switch (type) {
-    case 1:
-      return "阴";
-    case 2:
-      return "阳";
-    default:
-      return "中性";
-  }
+  const auto kind = static_cast<YinYangType>(type);
+  return std::string(engine::EnumText(kind, engine::EnumText(YinYangType::Null)));
 }
 
 const SkillData* SkillManager::GetSkillById(int id) {
@@ -243,13 +239,13 @@ bool SkillManager::UpgradeGF(GFSimple& gf, NpcData& npc) {
   const int maxLevel = data->GetMaxLevel();
   for (const StringToString& entry : data->Specials) {
     if (entry.Key.empty()) continue;
-    if (entry.Key == "学会技能等级") {
+    if (entry.Key == names::kLearnSkillLevel) {
       if (!engine::NumberText::ParseInt32(entry.Value, at)) {
         engine::Log::Debug("inner art " + data->Name + ": level \"" + entry.Value +
                            "\" is not a number");
         at = kNever;
       }
-    } else if (entry.Key == "学会技能") {
+    } else if (entry.Key == names::kLearnSkill) {
       if ((at != kAtMax && at != kNever && level == at) || (at == kAtMax && level >= maxLevel)) {
         AddSkill(entry.Value, false, true, npc);
       }

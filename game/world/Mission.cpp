@@ -10,17 +10,7 @@ bool Mission::CanRepeated() const {
 }
 
 std::string Mission::GetMissionType() const {
-  switch (MissionType) {
-    case ::tolvarin::MissionType::MAIN:
-      return "主线任务";
-    case ::tolvarin::MissionType::SIDE:
-      return "支线任务";
-    case ::tolvarin::MissionType::DAILY:
-      return "日常任务";
-    case ::tolvarin::MissionType::SPECIAL:
-      return "特殊任务";
-  }
-  return "";
+  return std::string(engine::EnumText(MissionType));
 }
 
 std::string Mission::GetMissionColor() const {

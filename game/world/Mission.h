@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/json/EnumTable.h"
 #include "engine/json/Record.h"
 #include "game/base/Pairs.h"
 
@@ -14,6 +15,17 @@ enum class MissionType : int {
   DAILY = 2,
   SPECIAL = 3,
 };
+
+inline constexpr engine::EnumEntry<MissionType> kMissionTypes[] = {
+    {MissionType::MAIN, "MAIN", "主线任务"},
+    {MissionType::SIDE, "SIDE", "支线任务"},
+    {MissionType::DAILY, "DAILY", "日常任务"},
+    {MissionType::SPECIAL, "SPECIAL", "特殊任务"},
+};
+constexpr engine::EnumTable<MissionType> EnumTableOf(MissionType) {
+  return {"MissionType", "a mission type", kMissionTypes};
+}
+static_assert(EnumTableOf(MissionType{}).Valid());
 
 // Start conditions of a mission. An empty condition always holds.
 struct MissionCondition {

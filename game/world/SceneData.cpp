@@ -5,15 +5,7 @@
 namespace tolvarin {
 
 std::string SceneGridData::GetTypeName() const {
-  switch (Type) {
-    case SceneGridType::Location:
-      return "地点";
-    case SceneGridType::Object:
-      return "物体";
-    case SceneGridType::Npc:
-      return "人物";
-  }
-  return "";
+  return std::string(engine::EnumText(Type));
 }
 
 void SceneGridData::Describe(engine::RecordBuilder<SceneGridData>& r) {

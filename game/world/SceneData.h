@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/json/EnumTable.h"
 #include "engine/json/Record.h"
 
 namespace tolvarin {
@@ -12,6 +13,16 @@ enum class SceneGridType : int {
   Object = 1,
   Npc = 2,
 };
+
+inline constexpr engine::EnumEntry<SceneGridType> kSceneGridTypes[] = {
+    {SceneGridType::Location, "Location", "地点"},
+    {SceneGridType::Object, "Object", "物体"},
+    {SceneGridType::Npc, "Npc", "人物"},
+};
+constexpr engine::EnumTable<SceneGridType> EnumTableOf(SceneGridType) {
+  return {"SceneGridType", "an entry type", kSceneGridTypes};
+}
+static_assert(EnumTableOf(SceneGridType{}).Valid());
 
 // One entry shown in a scene: a child place, a usable object or a character.
 struct SceneGridData {

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/json/EnumTable.h"
 #include "engine/json/Record.h"
 #include "game/base/ObjectQuality.h"
 #include "game/base/Pairs.h"
@@ -15,6 +16,17 @@ enum class ScheduleType : int {
   Sport = 2,
   Entertainment = 3,
 };
+
+inline constexpr engine::EnumEntry<ScheduleType> kScheduleTypes[] = {
+    {ScheduleType::Work, "Work", ""},
+    {ScheduleType::Study, "Study", ""},
+    {ScheduleType::Sport, "Sport", ""},
+    {ScheduleType::Entertainment, "Entertainment", ""},
+};
+constexpr engine::EnumTable<ScheduleType> EnumTableOf(ScheduleType) {
+  return {"ScheduleType", "a schedule type", kScheduleTypes};
+}
+static_assert(EnumTableOf(ScheduleType{}).Valid());
 
 // A daily activity of the schedule catalogue.
 struct ScheduleData {

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/base/Log.h"
+#include "game/base/ContentNames.h"
 #include "game/base/GamePresenter.h"
 #include "game/base/MessageHelper.h"
 #include "game/characters/CompanionData.h"
@@ -46,21 +47,21 @@ void UseSceneObject::Use(const SceneObjectData& obj) {
 
 void UseSceneObject::UseProperty(const SceneObjectData& obj, const std::string& property,
                                  int level) {
-  if (property == "委托板") {
+  if (property == names::kBountyBoard) {
     OpenWindow("XuanShangWindow");
-  } else if (property == "电脑") {
+  } else if (property == names::kComputer) {
     OpenWindow("ComputerWindow");
-  } else if (property == "书架" || property == "借阅台") {
+  } else if (property == names::kBookshelf || property == names::kLendingDesk) {
     WorldMgr::Converse(property);
-  } else if (property == "烹饪") {
+  } else if (property == names::kCooking) {
     OpenWindow("CookWindow");
-  } else if (property == "合成") {
+  } else if (property == names::kMixing) {
     OpenWindow("MedicineWindow");
-  } else if (property == "打造") {
+  } else if (property == names::kForging) {
     OpenWindow("MakeWindow");
-  } else if (property == "斑驳的黑板") {
+  } else if (property == names::kIdleBoard) {
     OpenWindow("GuaJiWindow");
-  } else if (property == "交易") {
+  } else if (property == names::kTrade) {
     bool found = false;
     for (const auto& shop : *WorldState::Current().Trades) {
       if (shop.Name == obj.Name) {
@@ -71,11 +72,11 @@ void UseSceneObject::UseProperty(const SceneObjectData& obj, const std::string& 
     if (!found) return;
     // The shop is handed over by name: the trade window looks it up when it opens.
     NotBuilt("trade window for " + obj.Name);
-  } else if (property == "床") {
+  } else if (property == names::kBed) {
     MessageHelper::ShowConfirm(SleepQuestion, [level] { OnSleepConfirm(level); });
-  } else if (property == "采集") {
+  } else if (property == names::kGathering) {
     MessageHelper::ShowConfirm(GatherQuestion, [] { OpenWindow("GatherWindow"); });
-  } else if (property == "钓鱼") {
+  } else if (property == names::kFishing) {
     MessageHelper::ShowConfirm(FishQuestion, [] { OpenWindow("FishWindow"); });
   }
 }

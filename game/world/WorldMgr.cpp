@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/base/Log.h"
+#include "game/base/ContentNames.h"
 #include "game/base/ConversationStarter.h"
 #include "game/base/EventManager.h"
 #include "game/base/MessageHelper.h"
@@ -155,11 +156,11 @@ void WorldMgr::AddHour(int hours, bool canDialog) {
     if (save.MissionState == MissionState::COMPLETED) {
       if (save.CompleteTime <= 98999) save.CompleteTime += hours;
       for (StringToInt& t : save.Triggers) {
-        if (t.Key == "刷新时间" && t.Value > 0) t.Value = std::max(0, t.Value - hours);
+        if (t.Key == names::kRefreshTime && t.Value > 0) t.Value = std::max(0, t.Value - hours);
       }
     } else if (save.MissionState == MissionState::ACCEPTED) {
       for (StringToInt& t : save.Triggers) {
-        if (t.Key != "完成时限" || t.Value <= 0) continue;
+        if (t.Key != names::kTimeLimit || t.Value <= 0) continue;
         t.Value -= hours;
         if (t.Value <= 0) {
           t.Value = 0;
@@ -218,8 +219,8 @@ bool WorldMgr::CheckMissionOnSwitchScene() {
     const std::string step = std::to_string(save->Step);
     for (const MissionTalk& talk : mission.Talks) {
       if (talk.Step != save->Step) continue;
-      if (talk.Name == "切换场景") return Converse(mission.Name + step + "-切换场景");
-      if (talk.Name == "场景" && talk.Str == sceneName) {
+      if (talk.Name == names::kSceneSwitch) return Converse(mission.Name + step + "-切换场景");
+      if (talk.Name == names::kSceneEntry && talk.Str == sceneName) {
         return Converse(mission.Name + step + "-场景" + talk.Str);
       }
       break;  // only the first talk of the step decides
