@@ -67,6 +67,9 @@ void RegisterCoreBindings(engine::LuaState& lua) {
       .Property(
           "LoadStr", [] { return GameMgr::LoadStr; },
           [](const std::string& text) { GameMgr::LoadStr = text; })
+      .Property(
+          "SkipStart", [] { return Manager().SkipStart; },
+          [](bool skip) { Manager().SkipStart = skip; })
       .Property("IsGameStarted",
                 [] { return GameMgr::Instance != nullptr && GameMgr::Instance->IsGameStarted(); })
       .Function("SaveGame", [](const std::string& name, bool showInfo,

@@ -54,8 +54,11 @@ class WorldMgr : public Singleton<WorldMgr> {
   // none; whether a conversation was started.
   static bool Converse(const std::string& name);
 
- private:
+  // Starts the scene's mission conversation of an accepted mission whose step waits for this
+  // scene; whether one started.
   static bool CheckMissionOnSwitchScene();
+
+ private:
   static void CheckMissionOnTimePass(int hours, bool canDialog);
 };
 

@@ -3,11 +3,13 @@
 #include <functional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/script/LuaBind.h"
 #include "engine/script/LuaState.h"
 #include "engine/ui/Label.h"
 #include "game/base/MessageHelper.h"
+#include "game/base/UtilityHelper.h"
 #include "game/ui/common/InteractUtility.h"
 
 namespace tolvarin {
@@ -34,6 +36,20 @@ void RegisterCommonBindings(engine::LuaState& lua) {
 
   // Whether the dialog could be shown comes back as a bool.
   lua.Table("InteractUtility")
+      // A shuffled copy, the first num when 0 < num < count (the same shuffle as
+      // UtilityHelper.RandomList); a list of names or of numbers.
+      .Function(
+          "RandomList",
+          [](const std::vector<std::string>& list, int num) {
+            return UtilityHelper::RandomList(list, num);
+          },
+          engine::LuaDefaults(0))
+      .Function(
+          "RandomList",
+          [](const std::vector<double>& list, int num) {
+            return UtilityHelper::RandomList(list, num);
+          },
+          engine::LuaDefaults(0))
       .Function("CreateProcess",
                 [](const std::string& str, float time) {
                   return InteractUtility::CreateProcess(str, time) != nullptr;
