@@ -2,7 +2,11 @@
 
 #include <charconv>
 #include <iterator>
+#include <memory>
 #include <stdexcept>
+#include <string_view>
+#include <unordered_map>
+#include <unordered_set>
 #include <utility>
 
 #include "engine/app/App.h"
@@ -19,6 +23,7 @@
 #include "game/base/EventManager.h"
 #include "game/base/GamePresenter.h"
 #include "game/base/MessageHelper.h"
+#include "game/base/Saturate.h"
 #include "game/characters/CompanionData.h"
 #include "game/characters/CompanionMgr.h"
 #include "game/characters/MyHelper.h"
@@ -97,7 +102,7 @@ void AddTrigger(const std::string& mission, const std::string& key, int value) {
   if (save == nullptr) return;
   for (StringToInt& trigger : save->Triggers) {
     if (trigger.Key == key) {
-      trigger.Value += value;
+      trigger.Value = SaturatingAdd(trigger.Value, value);
       return;
     }
   }
@@ -330,6 +335,7 @@ engine::Routine GameMgr::GameStartSequence() {
   co_await engine::Seconds(0.5f);
   MessageHelper::ShowLog("欢迎进入Tolvarin,版本" + MyHelper::NumText(Version));
   if (LoadStr.empty()) {
+    checkedSave.reset();
     StartNewGame();
   } else if (auto status = StartLoadedGame(); !status) {
     StopStart(status);
@@ -390,9 +396,13 @@ void GameMgr::StartNewGame() {
 
 engine::Status GameMgr::StartLoadedGame() {
   GameData loaded;
-  if (auto status = SaveGuard::ReadSave(LoadStr, loaded); !status) {
+  if (checkedSave && checkedSave->Text == LoadStr) {
+    loaded = std::move(checkedSave->Data);
+  } else if (auto status = SaveGuard::ReadSave(LoadStr, loaded); !status) {
+    checkedSave.reset();
     return engine::Status::Fail("the save: " + status.Error());
   }
+  checkedSave.reset();
   RtData() = std::move(loaded);
   std::string scene = RtData().SceneName;
   if (WorldMgr::GetRtScene(scene) == nullptr) {
@@ -425,7 +435,7 @@ void GameMgr::Tick() {
 // ---- saves ---------------------------------------------------------------------------------
 
 std::string GameMgr::FullSavePath(const std::string& name) {
-  if (!engine::Files::IsPlainFileName(name)) return "";
+  if (!SaveGuard::IsSlotName(name)) return "";
   return engine::DataFolder::Path().string() + "/" + name + ".json";
 }
 
@@ -461,21 +471,23 @@ bool GameMgr::SaveGame(const std::string& name, bool showInfo, bool isInfo) {
 }
 
 bool GameMgr::LoadGame(const std::string& name) {
-  if (!engine::Files::IsPlainFileName(name)) {
+  if (!SaveGuard::IsSlotName(name)) {
     engine::Log::Debug("LoadGame: refused the slot name \"" + name + "\"");
     return false;
   }
   if (!HaveSave(name)) return false;
-  std::string text;
-  GameData probe;
-  if (auto status = SaveGuard::ReadSaveFile(FullSavePath(name), text, probe); !status) {
+  auto checked = std::make_unique<CheckedSave>();
+  if (auto status = SaveGuard::ReadSaveFile(FullSavePath(name), checked->Text, checked->Data);
+      !status) {
     engine::Log::Debug("LoadGame: " + name + " refused: " + status.Error());
     MessageHelper::ShowAlert("存档损坏，无法读取：" + name);
     return false;
   }
-  std::string previous = std::exchange(LoadStr, std::move(text));
+  std::string previous = std::exchange(LoadStr, checked->Text);
+  std::unique_ptr<CheckedSave> previousChecked = std::exchange(checkedSave, std::move(checked));
   if (!RequestSceneLoad(kMainScene)) {
     LoadStr = std::move(previous);
+    checkedSave = std::move(previousChecked);
     return false;
   }
   return true;
