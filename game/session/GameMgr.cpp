@@ -11,7 +11,6 @@
 
 #include "engine/app/App.h"
 #include "engine/base/Log.h"
-#include "engine/base/Text.h"
 #include "engine/base/WallClock.h"
 #include "engine/io/DataFolder.h"
 #include "engine/io/Files.h"
@@ -128,15 +127,16 @@ void ShowLine(const std::string& line) {
 }
 
 // A scene that no scene lists as a location: where a save without a usable scene resumes.
+// Linear in the scenes and their entries, however many a save holds.
 const SceneData* FirstRootScene(const std::vector<SceneData>& scenes) {
-  for (const SceneData& candidate : scenes) {
-    bool isChild = false;
-    for (const SceneData& scene : scenes) {
-      for (const SceneGridData& entry : scene.Contents) {
-        if (entry.Type == SceneGridType::Location && entry.Name == candidate.Name) isChild = true;
-      }
+  std::unordered_set<std::string_view> children;
+  for (const SceneData& scene : scenes) {
+    for (const SceneGridData& entry : scene.Contents) {
+      if (entry.Type == SceneGridType::Location) children.insert(entry.Name);
     }
-    if (!isChild) return &candidate;
+  }
+  for (const SceneData& candidate : scenes) {
+    if (children.count(candidate.Name) == 0) return &candidate;
   }
   return nullptr;
 }
@@ -497,17 +497,26 @@ bool GameMgr::LoadGame(const std::string& name) {
 
 std::string GameMgr::ParseGameString(const std::string& text) {
   if (text.find('{') == std::string::npos || text.find('}') == std::string::npos) return text;
-  std::vector<std::string> inners;
-  for (size_t open = text.find('{'); open != std::string::npos; open = text.find('{', open)) {
-    size_t close = text.find('}', open + 1);
+  // One pass: each shortest run from a "{" to the next "}" becomes its expansion; expansions are
+  // not read again, and a placeholder met again reuses the first lookup.
+  std::unordered_map<std::string, std::string> expanded;
+  std::string result;
+  result.reserve(text.size());
+  size_t from = 0;
+  for (size_t open = text.find('{'); open != std::string::npos; open = text.find('{', from)) {
+    const size_t close = text.find('}', open + 1);
     if (close == std::string::npos) break;
-    inners.push_back(text.substr(open + 1, close - open - 1));
-    open = close + 1;
+    result.append(text, from, open - from);
+    std::string inner = text.substr(open + 1, close - open - 1);
+    auto found = expanded.find(inner);
+    if (found == expanded.end()) {
+      std::string value = PlaceholderText(inner);
+      found = expanded.emplace(std::move(inner), std::move(value)).first;
+    }
+    result += found->second;
+    from = close + 1;
   }
-  std::string result = text;
-  for (const std::string& inner : inners) {
-    result = engine::Text::ReplaceAll(result, "{" + inner + "}", PlaceholderText(inner));
-  }
+  result.append(text, from, std::string::npos);
   return result;
 }
 
