@@ -10,6 +10,7 @@
 #include "game/base/MessageHelper.h"
 #include "game/base/Pairs.h"
 #include "game/base/Saturate.h"
+#include "game/base/StringHelper.h"
 #include "game/characters/CompanionData.h"
 #include "game/characters/CompanionMgr.h"
 #include "game/characters/NpcData.h"
@@ -45,7 +46,7 @@ void MyHelper::AddExp(float num, NpcData& n, bool show) {
   }
 
   if (show) {
-    const std::string amount = std::to_string(RoundToInt64(gain));
+    const std::string amount = StringHelper::WholeNumber(gain);
     MessageHelper::ShowInfo("[" + n.Name + "]经验" + (gain > 0 ? "+" : "") + amount);
   }
 }
