@@ -16,10 +16,15 @@
 #include "engine/json/Reflect.h"
 #include "game/base/MessageHelper.h"
 #include "game/base/TimeData.h"
+#include "game/characters/MyHelper.h"
 #include "game/characters/NpcData.h"
+#include "game/characters/NpcMgr.h"
+#include "game/items/InventoryMgr.h"
 #include "game/session/GameMgr.h"
 #include "game/session/SaveGuard.h"
 #include "game/session/SystemData.h"
+#include "game/skills/SkillManager.h"
+#include "game/world/MissionSave.h"
 #include "game/world/SceneData.h"
 #include "game/world/WorldMgr.h"
 #include "tests/game/session/GameMgrTestSupport.h"
@@ -207,6 +212,78 @@ TEST(SaveGuardTest, NumbersBeyondAThousandMillionAreBroughtWithinIt) {
   EXPECT_EQ(read.GuaJiCards[0].StartTime, -(int64_t{1} << 62));
   EXPECT_TRUE(LogHas("7 number(s)"));
   EXPECT_TRUE(LogHas("$.Companion[0].Npc.Feeling"));
+}
+
+// Sets every plain whole number of a record to `to`, except those with a range of their own
+// (clocks, item counts) and properties (levels and the like clamp themselves).
+void SetEveryNumber(const engine::json::TypeInfo& type, void* value, int to) {
+  using engine::json::Kind;
+  switch (type.GetKind()) {
+    case Kind::Int:
+      *static_cast<int*>(value) = to;
+      return;
+    case Kind::Record:
+      for (const engine::json::MemberInfo& member : type.Record()->Members()) {
+        if (member.Name == "Hour" || member.Name == "Day" || member.Name == "Num") continue;
+        if (void* address = member.Address(value)) SetEveryNumber(*member.Type, address, to);
+      }
+      return;
+    case Kind::Array:
+      for (size_t i = 0; i < type.Size(value); ++i) {
+        if (void* item = type.At(value, i)) SetEveryNumber(*type.Element(), item, to);
+      }
+      return;
+    case Kind::Map:
+      for (const std::string& key : type.Keys(value))
+        SetEveryNumber(*type.Element(), type.FindKey(value, key), to);
+      return;
+    default:
+      return;
+  }
+}
+
+// A save whose every number sits at the edge the check lets through loads, plays and saves
+// again; under the sanitizers of CI any overflow on the way would stop the test.
+TEST_F(SaveCheckTest, ASaveOfExtremeNumbersPlaysAndSavesAgain) {
+  GameMgr::RtData().Missions.Set("整理杂书", MissionSave{});
+  GameMgr::RtData().Missions.Find("整理杂书")->Triggers = {{"次数", 1}, {"完成时限", 5}};
+  GameMgr::RtData().Missions.Find("整理杂书")->MissionState = MissionState::ACCEPTED;
+  GameMgr::RtData().SpecialTags = {{"见过社长", 2}};
+  ASSERT_TRUE(GameMgr::Instance->SaveGame("档5", false, false));
+  const GameData sound = GameMgr::RtData();
+  for (const int edge : {1'000'000'000, -1'000'000'000}) {
+    SCOPED_TRACE(edge);
+    GameData extreme = sound;
+    SetEveryNumber(engine::json::TypeOf<GameData>(), &extreme, edge);
+    WriteSaveFile("档7", engine::json::Write(extreme));
+    ASSERT_TRUE(GameMgr::LoadGame("档7"));
+    Step();
+    StepUntilStarted();
+    EXPECT_EQ(GameMgr::Player().Feeling, edge);
+
+    NpcData& player = GameMgr::Player();
+    WorldMgr::AddHour(30, true);
+    MyHelper::AddExp(1000, player, true);
+    MyHelper::AddMoney(1e9f, true);
+    MyHelper::AddFame(INT_MAX, true);
+    MyHelper::AddGood(INT_MIN, true);
+    MyHelper::AddTp(INT_MAX, true);
+    MyHelper::AddFeeling(GameMgr::RtData().Npcs[1].Name, INT_MAX, true);
+    InventoryMgr::AddItem("矿泉水", true, "");
+    NpcData total = NpcMgr::GetNpcTotal(player, false);
+    (void)total;
+    if (!player.Skills.empty()) SkillManager::RemoveSkill(player.Skills[0].Id);
+    (void)GameMgr::ParseGameString("{使命必达0}{矿泉水}{周铁山}");
+    WorldMgr::SwitchScene("校园", true, true);
+
+    EXPECT_GE(GameMgr::RtData().Time.Hour, 0);
+    EXPECT_LE(GameMgr::RtData().Time.Hour, 23);
+    ASSERT_TRUE(GameMgr::Instance->SaveGame("档8", false, false));
+    MessageHelper::PendingAlerts().clear();
+    ASSERT_TRUE(GameMgr::LoadGame("档8")) << "the game reads back what it wrote";
+    Step();
+    StepUntilStarted();
+  }
 }
 
 TEST(SaveGuardTest, OnlyTheTwelveSlotNames) {
