@@ -62,9 +62,6 @@ engine::Status CheckPerson(const NpcData& npc, const std::string& where) {
                   "count " + std::to_string(num) + " outside 1..9999");
     }
   }
-  if (npc.GetLevel() < 0) {
-    return Fail(where + ".Level", "level " + std::to_string(npc.GetLevel()) + " below 0");
-  }
   return engine::Status::Ok();
 }
 
@@ -232,9 +229,28 @@ void BoundRecord(const engine::json::RecordInfo& info, void* record, const PathS
   }
 }
 
+// A level has no lower bound of its own; the sums and products of levels expect 0 or more.
+void BoundLevel(NpcData& npc, const PathStep* at, Bounded& out) {
+  if (npc.GetLevel() >= 0) return;
+  npc.SetLevel(0);
+  const PathStep step{at, "Level", 0};
+  out.Note(&step);
+}
+
 void BoundNumbers(GameData& data) {
   Bounded out;
   BoundValue(engine::json::TypeOf<GameData>(), &data, nullptr, out);
+  const PathStep companions{nullptr, "Companion", 0};
+  for (size_t i = 0; i < data.Companion.size(); ++i) {
+    const PathStep member{&companions, {}, i};
+    const PathStep npc{&member, "Npc", 0};
+    BoundLevel(data.Companion[i].Npc, &npc, out);
+  }
+  const PathStep npcs{nullptr, "Npcs", 0};
+  for (size_t i = 0; i < data.Npcs.size(); ++i) {
+    const PathStep person{&npcs, {}, i};
+    BoundLevel(data.Npcs[i], &person, out);
+  }
   if (out.Count > 0) {
     engine::Log::Debug("save: " + std::to_string(out.Count) + " number(s) beyond ±" +
                        std::to_string(kIntBound) + " brought within it, the first at " + out.First);

@@ -31,7 +31,8 @@ class SaveGuard {
   // required record given as null reads as creation values, nameless), at most MaxEquiped of
   // them in the battle party, every clock inside a day and the day within 0..MaxDay, item counts
   // of 1..9999, and no more people, party members or backpack slots than MaxPeople,
-  // MaxPartyMembers and MaxSlots.
+  // MaxPartyMembers and MaxSlots. (ReadSave then brings every other whole number within ±1e9
+  // and levels to 0 or more, with a developer-log line.)
   static engine::Status Check(const GameData& data);
 
   static constexpr int MinSlotCount = 1;

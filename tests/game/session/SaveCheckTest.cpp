@@ -186,18 +186,17 @@ TEST_F(SaveCheckTest, ClocksAndCountsOutOfRangeAreRefused) {
            slots.push_back(Json::object());
        },
        "EquipSlots"},
-      {"a level below 0", [](Json& d) { d["Npcs"][0]["Level"] = -3; }, "$.Npcs[0].Level"},
   };
   for (const Case& c : cases)
     ExpectRefused(c.label, Changed(c.change), c.why);
 }
 
-// Numbers without a range of their own are brought within ±1e9 so that the game's sums on them
-// cannot overflow; the save still loads.
+// Numbers without a range of their own are brought within ±1e9, and levels to 0 or more, so that
+// the game's sums and products on them cannot overflow; the save still loads.
 TEST(SaveGuardTest, NumbersBeyondAThousandMillionAreBroughtWithinIt) {
   const std::string text =
       R"({"Companion":[{"Npc":{"Name":"主角","Feeling":2147483647,"SkillPoint":-2147483648}}],)"
-      R"("Npcs":[{"Name":"路人","Good":1500000000}],"EquipId":2147483647,"WorldLevel":-2000000000,)"
+      R"("Npcs":[{"Name":"路人","Good":1500000000,"Level":-3}],"EquipId":2147483647,"WorldLevel":-2000000000,)"
       R"("Missions":{"整理杂书":{"Triggers":[{"Key":"次数","Value":2147483647}]}},)"
       R"("GuaJiCards":[{"Id":1,"StartTime":-9223372036854775807}]})";
   GameData read;
@@ -206,11 +205,12 @@ TEST(SaveGuardTest, NumbersBeyondAThousandMillionAreBroughtWithinIt) {
   EXPECT_EQ(read.Companion[0].Npc.Feeling, 1'000'000'000);
   EXPECT_EQ(read.Companion[0].Npc.SkillPoint, -1'000'000'000);
   EXPECT_EQ(read.Npcs[0].Good, 1'000'000'000);
+  EXPECT_EQ(read.Npcs[0].GetLevel(), 0);
   EXPECT_EQ(read.EquipId, 1'000'000'000);
   EXPECT_EQ(read.GetWorldLevel(), -1'000'000'000);
   EXPECT_EQ(read.Missions.Find("整理杂书")->Triggers[0].Value, 1'000'000'000);
   EXPECT_EQ(read.GuaJiCards[0].StartTime, -(int64_t{1} << 62));
-  EXPECT_TRUE(LogHas("7 number(s)"));
+  EXPECT_TRUE(LogHas("8 number(s)"));
   EXPECT_TRUE(LogHas("$.Companion[0].Npc.Feeling"));
 }
 
