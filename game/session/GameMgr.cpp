@@ -335,7 +335,7 @@ engine::Routine GameMgr::GameStartSequence() {
   co_await engine::Seconds(0.5f);
   MessageHelper::ShowLog("欢迎进入Tolvarin,版本" + MyHelper::NumText(Version));
   if (LoadStr.empty()) {
-    checkedSave.reset();
+    checkedSave_.reset();
     StartNewGame();
   } else if (auto status = StartLoadedGame(); !status) {
     StopStart(status);
@@ -396,13 +396,13 @@ void GameMgr::StartNewGame() {
 
 engine::Status GameMgr::StartLoadedGame() {
   GameData loaded;
-  if (checkedSave && checkedSave->Text == LoadStr) {
-    loaded = std::move(checkedSave->Data);
+  if (checkedSave_ && checkedSave_->Text == LoadStr) {
+    loaded = std::move(checkedSave_->Data);
   } else if (auto status = SaveGuard::ReadSave(LoadStr, loaded); !status) {
-    checkedSave.reset();
+    checkedSave_.reset();
     return engine::Status::Fail("the save: " + status.Error());
   }
-  checkedSave.reset();
+  checkedSave_.reset();
   RtData() = std::move(loaded);
   std::string scene = RtData().SceneName;
   if (WorldMgr::GetRtScene(scene) == nullptr) {
@@ -484,10 +484,10 @@ bool GameMgr::LoadGame(const std::string& name) {
     return false;
   }
   std::string previous = std::exchange(LoadStr, checked->Text);
-  std::unique_ptr<CheckedSave> previousChecked = std::exchange(checkedSave, std::move(checked));
+  std::unique_ptr<CheckedSave> previousChecked = std::exchange(checkedSave_, std::move(checked));
   if (!RequestSceneLoad(kMainScene)) {
     LoadStr = std::move(previous);
-    checkedSave = std::move(previousChecked);
+    checkedSave_ = std::move(previousChecked);
     return false;
   }
   return true;

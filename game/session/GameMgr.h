@@ -107,7 +107,7 @@ class GameMgr : public Singleton<GameMgr> {
     std::string Text;
     GameData Data;
   };
-  static inline std::unique_ptr<CheckedSave> checkedSave;
+  static inline std::unique_ptr<CheckedSave> checkedSave_;
 
   bool waitLoading = true;
   bool isGameStarted = false;
