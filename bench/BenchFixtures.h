@@ -32,6 +32,7 @@ class RunningGame {
   RunningGame();
   ~RunningGame();
   bool Ok() const { return ok_; }
+  engine::App& App() { return *app_; }
 
  private:
   std::unique_ptr<engine::App> app_;

@@ -177,8 +177,9 @@ std::string FormatTimeOfDay(const DateTime& dt) {
 std::string FormatSpan(double seconds) {
   if (!std::isfinite(seconds)) seconds = 0;
   const bool negative = seconds < 0;
-  const int64_t total = static_cast<int64_t>(std::floor(std::fabs(seconds)));
-  const int64_t inDay = total % 86'400;
+  // The whole days are dropped before converting: a span of 1e40 s has no int64 form, but its
+  // remainder of a day has an exact one.
+  const auto inDay = static_cast<int64_t>(std::fmod(std::floor(std::fabs(seconds)), 86'400.0));
   std::string text = Format("%02d:%02d:%02d", static_cast<int>(inDay / 3600),
                             static_cast<int>(inDay / 60 % 60), static_cast<int>(inDay % 60));
   return negative && inDay != 0 ? "-" + text : text;

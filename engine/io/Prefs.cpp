@@ -15,6 +15,8 @@ struct PrefsState {
   std::recursive_mutex mutex;
   bool loaded = false;
   uint64_t generation = 0;
+  std::filesystem::path location = Prefs::FileName;
+  std::filesystem::path former;
   OrderedMap<std::string, std::string> values;
 };
 
@@ -23,8 +25,16 @@ PrefsState& State() {
   return state;
 }
 
-std::filesystem::path PrefsPath() {
-  return DataFolder::Path() / Prefs::FileName;
+std::filesystem::path PrefsPath(const PrefsState& s) {
+  return DataFolder::Path() / s.location;
+}
+
+// The file to read: the current place, else the former one while only that exists.
+std::filesystem::path ReadPath(const PrefsState& s) {
+  const std::filesystem::path path = PrefsPath(s);
+  if (s.former.empty() || Files::Exists(path)) return path;
+  const std::filesystem::path former = DataFolder::Path() / s.former;
+  return Files::Exists(former) ? former : path;
 }
 
 void Load(PrefsState& s) {
@@ -34,7 +44,7 @@ void Load(PrefsState& s) {
   s.loaded = true;
   s.generation = generation;
 
-  const std::filesystem::path path = PrefsPath();
+  const std::filesystem::path path = ReadPath(s);
   if (!Files::Exists(path)) return;
   std::string text;
   if (Status read = Files::ReadText(path, text); !read) {
@@ -65,7 +75,9 @@ Status Save(PrefsState& s) {
     doc[key] = value;
   // Invalid UTF-8 in a value is replaced rather than making the whole file unwritable.
   const std::string text = doc.dump(2, ' ', false, nlohmann::json::error_handler_t::replace);
-  return Files::WriteTextAtomic(PrefsPath(), text + "\n");
+  const std::filesystem::path path = PrefsPath(s);
+  if (Status folder = Files::EnsureFolder(path.parent_path()); !folder) return folder;
+  return Files::WriteTextAtomic(path, text + "\n");
 }
 
 // A change that could not be written is taken back, so what Get returns is what the file holds.
@@ -114,6 +126,16 @@ Status Prefs::Remove(std::string_view key) {
 void Prefs::Reload() {
   PrefsState& s = State();
   std::lock_guard lock(s.mutex);
+  s.loaded = false;
+}
+
+void Prefs::SetLocation(const std::filesystem::path& relative,
+                        const std::filesystem::path& former) {
+  PrefsState& s = State();
+  std::lock_guard lock(s.mutex);
+  if (s.location == relative && s.former == former) return;
+  s.location = relative;
+  s.former = former;
   s.loaded = false;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -20,6 +21,11 @@ class Prefs {
   static Status Remove(std::string_view key);
   // Drops the cached values; the next access reads the file again.
   static void Reload();
+  // Where the file lies inside the data folder (FileName unless a program moves it, for example
+  // into a folder where none of its other files can land). While no file exists there, the one
+  // at `former` (if given) is read, and the next Set writes the new place.
+  static void SetLocation(const std::filesystem::path& relative,
+                          const std::filesystem::path& former = {});
 };
 
 }  // namespace engine

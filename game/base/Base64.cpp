@@ -74,6 +74,10 @@ bool Base64Decode(std::string_view text, std::string& out) {
       v[k] = ValueOf(c);
       if (v[k] < 0) return false;
     }
+    // The bits below the last whole byte must be zero: "QR==" is not another spelling of "QQ==".
+    if ((padding == 2 && (v[1] & 0x0f) != 0) || (padding == 1 && (v[2] & 0x03) != 0)) {
+      return false;
+    }
     const std::uint32_t n =
         (static_cast<std::uint32_t>(v[0]) << 18) | (static_cast<std::uint32_t>(v[1]) << 12) |
         (static_cast<std::uint32_t>(v[2]) << 6) | static_cast<std::uint32_t>(v[3]);

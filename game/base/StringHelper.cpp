@@ -1,7 +1,9 @@
 #include "game/base/StringHelper.h"
 
 #include <array>
+#include <cmath>
 
+#include "engine/base/NumberText.h"
 #include "game/base/ColorBuffer.h"
 
 namespace tolvarin {
@@ -128,6 +130,11 @@ std::string StringHelper::ChineseNumber(int a) {
                                                          "十", "十一", "十二", "十三", "十四"};
   if (a >= 0 && a < static_cast<int>(kWords.size())) return kWords[static_cast<size_t>(a)];
   return std::to_string(a);
+}
+
+std::string StringHelper::WholeNumber(float value) {
+  // Printed from the float itself, never through an int, so no value overflows.
+  return engine::NumberText::Fixed(std::round(value), 0);
 }
 
 }  // namespace tolvarin

@@ -50,6 +50,11 @@ class StringHelper {
 
   // 0..14 as Chinese words ("零" .. "十四"); any other value in decimal digits.
   static std::string ChineseNumber(int a);
+
+  // A whole number as texts show it (percentages of skills and items): rounded half away from
+  // zero, so 12.5 -> "13" and -12.5 -> "-13"; any float, however large, has its digits;
+  // non-finite reads as "0".
+  static std::string WholeNumber(float value);
 };
 
 }  // namespace tolvarin

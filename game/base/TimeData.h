@@ -8,6 +8,10 @@ namespace tolvarin {
 
 // A point or a span of game time in whole hours. Hour is 0-23 in a well-formed value.
 struct TimeData {
+  // The last day the game clock reaches (over 2700 years of play); day and hour sums stay far
+  // inside an int.
+  static constexpr int MaxDay = 1'000'000;
+
   int Day = 0;
   int Hour = 0;
 

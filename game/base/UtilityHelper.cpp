@@ -1,6 +1,9 @@
 #include "game/base/UtilityHelper.h"
 
+#include <algorithm>
 #include <charconv>
+#include <ctime>
+#include <optional>
 #include <utility>
 
 #include "engine/app/App.h"
@@ -40,6 +43,33 @@ bool ParseInt64(std::string_view text, std::int64_t& out) {
   if (result.ec != std::errc() || result.ptr != last) return false;
   out = value;
   return true;
+}
+
+// Years 1 to 9999 in Unix milliseconds, the calendar's own range.
+constexpr std::int64_t kFirstMs = -62135596800000;
+constexpr std::int64_t kLastMs = 253402300799999;
+
+// How far the local clock is ahead of UTC at the Unix time `ms`, in milliseconds.
+std::int64_t LocalOffsetMs(std::int64_t ms) {
+  const auto seconds = static_cast<std::time_t>(ms >= 0 ? ms / 1000 : (ms - 999) / 1000);
+  std::tm local{};
+  if (localtime_r(&seconds, &local) == nullptr) return 0;
+  return static_cast<std::int64_t>(local.tm_gmtoff) * 1000;
+}
+
+// The Unix time of a local date and time. A local time that a clock change skips or repeats
+// takes the offset in force just before it.
+std::int64_t LocalToUnixMs(const engine::DateTime& local) {
+  const std::int64_t asUtc = engine::UnixMs(local);
+  const std::int64_t first = asUtc - LocalOffsetMs(asUtc);
+  return asUtc - LocalOffsetMs(first);
+}
+
+// The local date and time of a Unix time, or null outside the years 1 to 9999.
+std::optional<engine::DateTime> UnixMsToLocal(std::int64_t ms) {
+  const std::int64_t local = ms + LocalOffsetMs(ms);
+  if (local < kFirstMs || local > kLastMs) return std::nullopt;
+  return engine::FromUnixMs(local);
 }
 
 }  // namespace
@@ -134,28 +164,27 @@ void UtilityHelper::CreateTalk(const std::vector<std::string>& content,
 // ---- conversions ---------------------------------------------------------------------------
 
 std::int64_t UtilityHelper::GetTimeStampNow() {
-  return engine::UnixMs(engine::WallClock::Now());
+  return LocalToUnixMs(engine::WallClock::Now());
 }
 
 std::int64_t UtilityHelper::GetTimeStamp(const engine::DateTime& time) {
-  return engine::UnixMs(time);
+  return LocalToUnixMs(time);
 }
 
 std::int64_t UtilityHelper::ConvertDateTimeToInt(const engine::DateTime& time) {
-  return engine::UnixMs(time);
+  return LocalToUnixMs(time);
 }
 
 engine::DateTime UtilityHelper::ConvertStringToDateTime(std::string_view timeStamp) {
-  // Years 1 to 9999, the calendar's own range; beyond it the tick count would overflow.
-  constexpr std::int64_t kFirst = -62135596800000;
-  constexpr std::int64_t kLast = 253402300799999;
   std::int64_t ms = 0;
-  if (!ParseInt64(timeStamp, ms) || ms < kFirst || ms > kLast) {
+  std::optional<engine::DateTime> local;
+  if (ParseInt64(timeStamp, ms) && ms >= kFirstMs && ms <= kLastMs) local = UnixMsToLocal(ms);
+  if (!local) {
     engine::Log::Debug("UtilityHelper.ConvertStringToDateTime: not a time stamp: " +
                        std::string(timeStamp));
-    ms = 0;
+    local = UnixMsToLocal(0);
   }
-  return engine::FromUnixMs(ms);
+  return local ? *local : engine::DateTime{1970, 1, 1, 0, 0, 0, 0};
 }
 
 std::string UtilityHelper::EncodeBase64(std::string_view code) {

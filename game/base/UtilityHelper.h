@@ -114,12 +114,14 @@ class UtilityHelper {
                          const std::vector<Action>& actions);
 
   // --- conversions ---
-  // Milliseconds since 1970-01-01 00:00 (the game's local time read as UTC).
+  // Unix time in milliseconds (since 1970-01-01 00:00 UTC) of now and of a local date and time:
+  // the wall clock and every DateTime of the game are local times of the system's time zone.
   static std::int64_t GetTimeStampNow();
   static std::int64_t GetTimeStamp(const engine::DateTime& time);
   static std::int64_t ConvertDateTimeToInt(const engine::DateTime& time);
-  // The date and time the decimal millisecond count names; 1970-01-01 00:00 (logged) when the
-  // text is not a whole number or lies outside the years 1 to 9999.
+  // The local date and time that lies the decimal count of milliseconds after 1970-01-01 00:00
+  // UTC; the local time of the count 0 (logged) when the text is not a whole number or names a
+  // time outside the years 1 to 9999.
   static engine::DateTime ConvertStringToDateTime(std::string_view timeStamp);
 
   // Base64 of the text's bytes.

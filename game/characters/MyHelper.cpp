@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 #include "engine/base/Log.h"
 #include "engine/base/NumberText.h"
@@ -10,6 +9,8 @@
 #include "game/base/EventManager.h"
 #include "game/base/MessageHelper.h"
 #include "game/base/Pairs.h"
+#include "game/base/Saturate.h"
+#include "game/base/StringHelper.h"
 #include "game/characters/CompanionData.h"
 #include "game/characters/CompanionMgr.h"
 #include "game/characters/NpcData.h"
@@ -41,14 +42,11 @@ void MyHelper::AddExp(float num, NpcData& n, bool show) {
   }
 
   if (gain > 0) {
-    // Truncated toward zero; a gain past the int range counts as the most an int holds.
-    constexpr float kIntLimit = 2147483648.0f;
-    people.ExpGained(n,
-                     gain >= kIntLimit ? std::numeric_limits<int>::max() : static_cast<int>(gain));
+    people.ExpGained(n, ClampToInt(gain));  // truncated toward zero, held at the ends of int
   }
 
   if (show) {
-    const std::string amount = std::to_string(static_cast<long long>(std::lround(gain)));
+    const std::string amount = StringHelper::WholeNumber(gain);
     MessageHelper::ShowInfo("[" + n.Name + "]经验" + (gain > 0 ? "+" : "") + amount);
   }
 }
@@ -65,13 +63,15 @@ void MyHelper::AddMoney(float num, bool show) {
 
 void MyHelper::AddFame(int num, bool show) {
   if (num == 0) return;
-  PeopleState::Current().Player().Fame += num;
+  NpcData& player = PeopleState::Current().Player();
+  player.Fame = SaturatingAdd(player.Fame, num);
   if (show) MessageHelper::ShowInfo((num > 0 ? "声望+" : "声望") + std::to_string(num));
 }
 
 void MyHelper::AddGood(int num, bool show) {
   if (num == 0) return;
-  PeopleState::Current().Player().Good += num;
+  NpcData& player = PeopleState::Current().Player();
+  player.Good = SaturatingAdd(player.Good, num);
   if (show) MessageHelper::ShowInfo(num > 0 ? "你变得更正义凌然了……" : "你变得更邪气逼人了……");
 }
 
@@ -90,7 +90,7 @@ void MyHelper::AddFeeling(const std::string& name, int num, bool show) {
     engine::Log::Debug("AddFeeling: no running person named " + name);
     return;
   }
-  npc->Feeling += num;
+  npc->Feeling = SaturatingAdd(npc->Feeling, num);
   if (show) {
     MessageHelper::ShowInfo(npc->ColorName() + (num > 0 ? "好感度+" : "好感度") +
                             std::to_string(num));

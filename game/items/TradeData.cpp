@@ -4,6 +4,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/json/Reflect.h"
+#include "game/base/Saturate.h"
 #include "game/items/EquipmentBase.h"
 #include "game/items/ItemBase.h"
 #include "game/items/ItemCatalogue.h"
@@ -24,7 +25,7 @@ void TradeSlotData::Describe(engine::RecordBuilder<TradeSlotData>& r) {
 
 int TradeData::GetPrice(const TradeSlotData& slot, const ItemCatalogue& catalogue) const {
   if (slot.Price != -1) {
-    return static_cast<int>(std::floor(Multi * static_cast<float>(slot.Price)));
+    return ClampToInt(std::floor(Multi * static_cast<float>(slot.Price)));
   }
   const InventoryBase* goods = nullptr;
   if (slot.Type == 0) {
@@ -36,7 +37,7 @@ int TradeData::GetPrice(const TradeSlotData& slot, const ItemCatalogue& catalogu
     engine::Log::Debug("GetPrice: no goods named " + slot.Name + " in shop " + Name);
     return 0;
   }
-  return static_cast<int>(Multi * static_cast<float>(goods->BuyPrice));
+  return ClampToInt(Multi * static_cast<float>(goods->BuyPrice));
 }
 
 void TradeData::Refresh(const TimeData& now) {

@@ -2,12 +2,15 @@
 
 #include <charconv>
 #include <iterator>
+#include <memory>
 #include <stdexcept>
+#include <string_view>
+#include <unordered_map>
+#include <unordered_set>
 #include <utility>
 
 #include "engine/app/App.h"
 #include "engine/base/Log.h"
-#include "engine/base/Text.h"
 #include "engine/base/WallClock.h"
 #include "engine/io/DataFolder.h"
 #include "engine/io/Files.h"
@@ -19,6 +22,7 @@
 #include "game/base/EventManager.h"
 #include "game/base/GamePresenter.h"
 #include "game/base/MessageHelper.h"
+#include "game/base/Saturate.h"
 #include "game/characters/CompanionData.h"
 #include "game/characters/CompanionMgr.h"
 #include "game/characters/MyHelper.h"
@@ -97,7 +101,7 @@ void AddTrigger(const std::string& mission, const std::string& key, int value) {
   if (save == nullptr) return;
   for (StringToInt& trigger : save->Triggers) {
     if (trigger.Key == key) {
-      trigger.Value += value;
+      trigger.Value = SaturatingAdd(trigger.Value, value);
       return;
     }
   }
@@ -123,15 +127,16 @@ void ShowLine(const std::string& line) {
 }
 
 // A scene that no scene lists as a location: where a save without a usable scene resumes.
+// Linear in the scenes and their entries, however many a save holds.
 const SceneData* FirstRootScene(const std::vector<SceneData>& scenes) {
-  for (const SceneData& candidate : scenes) {
-    bool isChild = false;
-    for (const SceneData& scene : scenes) {
-      for (const SceneGridData& entry : scene.Contents) {
-        if (entry.Type == SceneGridType::Location && entry.Name == candidate.Name) isChild = true;
-      }
+  std::unordered_set<std::string_view> children;
+  for (const SceneData& scene : scenes) {
+    for (const SceneGridData& entry : scene.Contents) {
+      if (entry.Type == SceneGridType::Location) children.insert(entry.Name);
     }
-    if (!isChild) return &candidate;
+  }
+  for (const SceneData& candidate : scenes) {
+    if (children.count(candidate.Name) == 0) return &candidate;
   }
   return nullptr;
 }
@@ -330,6 +335,7 @@ engine::Routine GameMgr::GameStartSequence() {
   co_await engine::Seconds(0.5f);
   MessageHelper::ShowLog("欢迎进入Tolvarin,版本" + MyHelper::NumText(Version));
   if (LoadStr.empty()) {
+    checkedSave_.reset();
     StartNewGame();
   } else if (auto status = StartLoadedGame(); !status) {
     StopStart(status);
@@ -390,9 +396,13 @@ void GameMgr::StartNewGame() {
 
 engine::Status GameMgr::StartLoadedGame() {
   GameData loaded;
-  if (auto status = SaveGuard::ReadSave(LoadStr, loaded); !status) {
+  if (checkedSave_ && checkedSave_->Text == LoadStr) {
+    loaded = std::move(checkedSave_->Data);
+  } else if (auto status = SaveGuard::ReadSave(LoadStr, loaded); !status) {
+    checkedSave_.reset();
     return engine::Status::Fail("the save: " + status.Error());
   }
+  checkedSave_.reset();
   RtData() = std::move(loaded);
   std::string scene = RtData().SceneName;
   if (WorldMgr::GetRtScene(scene) == nullptr) {
@@ -425,7 +435,7 @@ void GameMgr::Tick() {
 // ---- saves ---------------------------------------------------------------------------------
 
 std::string GameMgr::FullSavePath(const std::string& name) {
-  if (!engine::Files::IsPlainFileName(name)) return "";
+  if (!SaveGuard::IsSlotName(name)) return "";
   return engine::DataFolder::Path().string() + "/" + name + ".json";
 }
 
@@ -461,21 +471,23 @@ bool GameMgr::SaveGame(const std::string& name, bool showInfo, bool isInfo) {
 }
 
 bool GameMgr::LoadGame(const std::string& name) {
-  if (!engine::Files::IsPlainFileName(name)) {
+  if (!SaveGuard::IsSlotName(name)) {
     engine::Log::Debug("LoadGame: refused the slot name \"" + name + "\"");
     return false;
   }
   if (!HaveSave(name)) return false;
-  std::string text;
-  GameData probe;
-  if (auto status = SaveGuard::ReadSaveFile(FullSavePath(name), text, probe); !status) {
+  auto checked = std::make_unique<CheckedSave>();
+  if (auto status = SaveGuard::ReadSaveFile(FullSavePath(name), checked->Text, checked->Data);
+      !status) {
     engine::Log::Debug("LoadGame: " + name + " refused: " + status.Error());
     MessageHelper::ShowAlert("存档损坏，无法读取：" + name);
     return false;
   }
-  std::string previous = std::exchange(LoadStr, std::move(text));
+  std::string previous = std::exchange(LoadStr, checked->Text);
+  std::unique_ptr<CheckedSave> previousChecked = std::exchange(checkedSave_, std::move(checked));
   if (!RequestSceneLoad(kMainScene)) {
     LoadStr = std::move(previous);
+    checkedSave_ = std::move(previousChecked);
     return false;
   }
   return true;
@@ -485,17 +497,26 @@ bool GameMgr::LoadGame(const std::string& name) {
 
 std::string GameMgr::ParseGameString(const std::string& text) {
   if (text.find('{') == std::string::npos || text.find('}') == std::string::npos) return text;
-  std::vector<std::string> inners;
-  for (size_t open = text.find('{'); open != std::string::npos; open = text.find('{', open)) {
-    size_t close = text.find('}', open + 1);
+  // One pass: each shortest run from a "{" to the next "}" becomes its expansion; expansions are
+  // not read again, and a placeholder met again reuses the first lookup.
+  std::unordered_map<std::string, std::string> expanded;
+  std::string result;
+  result.reserve(text.size());
+  size_t from = 0;
+  for (size_t open = text.find('{'); open != std::string::npos; open = text.find('{', from)) {
+    const size_t close = text.find('}', open + 1);
     if (close == std::string::npos) break;
-    inners.push_back(text.substr(open + 1, close - open - 1));
-    open = close + 1;
+    result.append(text, from, open - from);
+    std::string inner = text.substr(open + 1, close - open - 1);
+    auto found = expanded.find(inner);
+    if (found == expanded.end()) {
+      std::string value = PlaceholderText(inner);
+      found = expanded.emplace(std::move(inner), std::move(value)).first;
+    }
+    result += found->second;
+    from = close + 1;
   }
-  std::string result = text;
-  for (const std::string& inner : inners) {
-    result = engine::Text::ReplaceAll(result, "{" + inner + "}", PlaceholderText(inner));
-  }
+  result.append(text, from, std::string::npos);
   return result;
 }
 

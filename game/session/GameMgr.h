@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -52,13 +53,14 @@ class GameMgr : public Singleton<GameMgr> {
   engine::OrderedMap<int, ItemBase> ItemBattleCertificateDict;
   engine::OrderedMap<int, ItemBase> ItemBattleMaterialDict;
 
-  // Save slots. A name that is not a plain file name never reaches a path: FullSavePath gives ""
-  // for it and the operations below refuse it.
+  // Save slots. Only the twelve slot names (SaveGuard::SlotNames) reach a path: FullSavePath
+  // gives "" for any other name and the operations below refuse it with a developer-log line.
   static std::string FullSavePath(const std::string& name);
   static bool HaveSave(const std::string& name);
   // Whether the save was written; the player hears of a failure.
   bool SaveGame(const std::string& name, bool showInfo, bool isInfo);
-  // Validates the save first; only a sound one reloads "Main". Whether "Main" is being reloaded.
+  // Reads and checks the save first; only a sound one reloads "Main", which takes the records
+  // read here (the text is parsed once). Whether "Main" is being reloaded.
   static bool LoadGame(const std::string& name);
 
   static std::string ParseGameString(const std::string& text);
@@ -98,6 +100,14 @@ class GameMgr : public Singleton<GameMgr> {
   void Tick();
   void StopStart(engine::Status why);
   void StopStart(std::vector<std::string> problems);
+
+  // The save LoadGame read and checked, with the text it came from: the next main scene takes
+  // these records while LoadStr still holds that text, instead of reading it again.
+  struct CheckedSave {
+    std::string Text;
+    GameData Data;
+  };
+  static inline std::unique_ptr<CheckedSave> checkedSave_;
 
   bool waitLoading = true;
   bool isGameStarted = false;

@@ -65,7 +65,9 @@ void RegisterSkillBindings(engine::LuaState& lua) {
       .Function("UpgradeGF",
                 [](GFSimple& gf, NpcData& npc) { return SkillManager::UpgradeGF(gf, npc); })
       .Function("RemoveSkill", [](int id) { SkillManager::RemoveSkill(id); })
-      .Function("RemoveGF", [](int id) { SkillManager::RemoveGF(id); });
+      .Function("RemoveSkill", [](int id, NpcData& npc) { SkillManager::RemoveSkill(id, npc); })
+      .Function("RemoveGF", [](int id) { SkillManager::RemoveGF(id); })
+      .Function("RemoveGF", [](int id, NpcData& npc) { SkillManager::RemoveGF(id, npc); });
 }
 
 }  // namespace tolvarin

@@ -7,6 +7,15 @@
 #include "game/session/GameMgr.h"
 
 namespace tolvarin {
+namespace {
+
+// The settings live in a folder of their own, where no save slot can land; an older data folder
+// kept them beside the saves, and they are read from there until first stored again.
+void UseSettingsFolder() {
+  engine::Prefs::SetLocation(SystemData::StoreFile, engine::Prefs::FileName);
+}
+
+}  // namespace
 
 engine::Status SystemData::SaveSystem() {
   return SaveSystem(GameMgr::sysData());
@@ -17,6 +26,7 @@ void SystemData::LoadSystem() {
 }
 
 engine::Status SystemData::SaveSystem(const SystemData& data) {
+  UseSettingsFolder();
   SystemData stored = data;
   stored.Password.clear();
   engine::Status status = engine::Prefs::Set(Config::SysSave, engine::json::Write(stored));
@@ -25,6 +35,7 @@ engine::Status SystemData::SaveSystem(const SystemData& data) {
 }
 
 void SystemData::LoadSystem(SystemData& data) {
+  UseSettingsFolder();
   if (!engine::Prefs::Has(Config::SysSave)) return;
   SystemData loaded;
   engine::Status status = engine::json::Read(engine::Prefs::Get(Config::SysSave), loaded);

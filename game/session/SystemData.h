@@ -24,6 +24,10 @@ struct SystemData {
   bool AutoSellGood = false;
   bool AutoSellNice = false;
 
+  // The preferences file inside the data folder: a folder of its own, which no save slot name
+  // can reach.
+  static constexpr const char* StoreFile = "settings/prefs.json";
+
   // Write / read the current settings (GameMgr::sysData()) under Config::SysSave.
   static engine::Status SaveSystem();
   static void LoadSystem();

@@ -4,10 +4,10 @@
 #include <cstddef>
 
 #include "engine/base/Log.h"
-#include "engine/base/NumberText.h"
 #include "engine/base/Text.h"
 #include "engine/json/Reflect.h"
 #include "game/base/ContentNames.h"
+#include "game/base/StringHelper.h"
 #include "game/items/SpecialEffectData.h"
 #include "game/skills/SkillCatalogue.h"
 
@@ -56,7 +56,7 @@ MultiRow MultiRowOf(ObjectQuality quality) {
 }
 
 std::string WholeNumber(float value) {
-  return engine::NumberText::Fixed(value, 0);
+  return StringHelper::WholeNumber(value);
 }
 
 std::string StatesText(const std::vector<AddState>& states) {

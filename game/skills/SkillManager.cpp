@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include "engine/base/Log.h"
@@ -10,6 +11,7 @@
 #include "game/base/ContentNames.h"
 #include "game/base/GamePresenter.h"
 #include "game/base/MessageHelper.h"
+#include "game/base/Saturate.h"
 #include "game/characters/NpcData.h"
 #include "game/characters/PeopleState.h"
 #include "game/skills/GFSimple.h"
@@ -257,46 +259,59 @@ bool SkillManager::UpgradeGF(GFSimple& gf, NpcData& npc) {
 
 int SkillManager::SkillRefund(const SkillData& skill, int level) {
   const std::vector<int> costs = skill.GetNeed(level);
+  // Past both cost lists every level is free, so a level read from a save cannot make this
+  // loop long.
+  const size_t lists = std::max(
+      {costs.size(), skill.NeedPoints.size(), static_cast<size_t>(std::max(skill.MaxLevel, 0))});
+  const int last = static_cast<int>(std::min<int64_t>(level, static_cast<int64_t>(lists)));
   int refund = 0;
-  for (int k = 0; k < level; ++k) {
+  for (int k = 0; k < last; ++k) {
     // Past the end of the current list: what raising from k cost at the time.
-    refund +=
-        static_cast<std::size_t>(k) < costs.size() ? CostAt(costs, k) : CostAt(skill.GetNeed(k), k);
+    refund = SaturatingAdd(refund, static_cast<std::size_t>(k) < costs.size()
+                                       ? CostAt(costs, k)
+                                       : CostAt(skill.GetNeed(k), k));
   }
   return refund;
 }
 
 int SkillManager::GFRefund(const GongFaData& gf, int level) {
   const std::vector<int> costs = gf.GetNeed();
+  const int last = static_cast<int>(std::min<int64_t>(level, static_cast<int64_t>(costs.size())));
   int refund = 0;
-  for (int k = 0; k < level; ++k)
-    refund += CostAt(costs, k);
+  for (int k = 0; k < last; ++k)
+    refund = SaturatingAdd(refund, CostAt(costs, k));
   return refund;
 }
 
 void SkillManager::RemoveSkill(int id) {
-  NpcData& player = PeopleState::Current().Player();
-  const auto entry = FindEntry(player.Skills, id);
-  if (entry == player.Skills.end()) return;
+  RemoveSkill(id, PeopleState::Current().Player());
+}
+
+void SkillManager::RemoveSkill(int id, NpcData& npc) {
+  const auto entry = FindEntry(npc.Skills, id);
+  if (entry == npc.Skills.end()) return;
   const SkillData* skill = GetSkillById(id);
   if (skill == nullptr) return;
   const int refund = SkillRefund(*skill, entry->Level);
-  player.SkillPoint += refund;
+  npc.SkillPoint = SaturatingAdd(npc.SkillPoint, refund);
   // The bar keeps the id; it shows learned skills only.
-  player.Skills.erase(entry);
+  npc.Skills.erase(entry);
   Info("技能:" + skill->ColorName() + "已遗忘！返还" + std::to_string(refund) + "技能点！");
   Refresh();
 }
 
 void SkillManager::RemoveGF(int id) {
-  NpcData& player = PeopleState::Current().Player();
-  const auto entry = FindEntry(player.GongFas, id);
-  if (entry == player.GongFas.end()) return;
+  RemoveGF(id, PeopleState::Current().Player());
+}
+
+void SkillManager::RemoveGF(int id, NpcData& npc) {
+  const auto entry = FindEntry(npc.GongFas, id);
+  if (entry == npc.GongFas.end()) return;
   const GongFaData* gf = GetGFById(id);
   if (gf == nullptr) return;
   const int refund = GFRefund(*gf, entry->Level);
-  player.SkillPoint += refund;
-  player.GongFas.erase(entry);
+  npc.SkillPoint = SaturatingAdd(npc.SkillPoint, refund);
+  npc.GongFas.erase(entry);
   Info("功法:" + gf->ColorName() + "已遗忘！返还" + std::to_string(refund) + "技能点！");
 }
 

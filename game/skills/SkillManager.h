@@ -63,9 +63,12 @@ class SkillManager : public Singleton<SkillManager> {
   // earns. Whether it was raised.
   static bool UpgradeGF(GFSimple& gf, NpcData& npc);
 
-  // The player forgets, getting back the points the levels cost.
+  // The person forgets (the player when none is given), getting back the points the levels
+  // cost.
   static void RemoveSkill(int id);
+  static void RemoveSkill(int id, NpcData& npc);
   static void RemoveGF(int id);
+  static void RemoveGF(int id, NpcData& npc);
 
   // The refund for forgetting a skill at `level`: the current cost list, and for levels past
   // its end the cost that applied when that level was bought.

@@ -1,6 +1,7 @@
 #include "game/world/WorldMgr.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "engine/base/Log.h"
 #include "game/base/ContentNames.h"
@@ -150,6 +151,18 @@ void WorldMgr::RefreshOnNewDay(bool save) {
 void WorldMgr::AddHour(int hours, bool canDialog) {
   if (hours <= 0) return;
   WorldState& world = World();
+  // Ten years at most per call, and never past the last day of the clock.
+  constexpr int kMaxHours = 10 * 365 * 24;
+  const TimeData& now = Time();
+  const int64_t left = (int64_t{TimeData::MaxDay} - now.Day) * 24 + (23 - int64_t{now.Hour});
+  const int64_t allowed = std::clamp<int64_t>(left, 0, kMaxHours);
+  if (hours > allowed) {
+    engine::Log::Debug("AddHour: " + std::to_string(hours) + " hours cut to " +
+                       std::to_string(allowed) + " (ten years per call, day " +
+                       std::to_string(TimeData::MaxDay) + " at most)");
+    hours = static_cast<int>(allowed);
+    if (hours == 0) return;
+  }
 
   std::vector<std::string> toFail;
   for (auto& [name, save] : *world.Missions) {
@@ -174,13 +187,15 @@ void WorldMgr::AddHour(int hours, bool canDialog) {
     if (world.Missions->Remove(name)) MessageHelper::ShowInfo("任务:" + name + "已失败！");
   }
 
-  // Whole days carry over; every midnight passed gets its own refresh.
+  // Whole days carry over; every midnight passed gets its own refresh, and the last one alone
+  // writes the auto-save.
   TimeData& time = Time();
   const int total = time.Hour + hours;
   time.Hour = total % 24;
-  for (int d = 0; d < total / 24; ++d) {
+  const int days = total / 24;
+  for (int d = 0; d < days; ++d) {
     time.Day += 1;
-    RefreshOnNewDay(true);
+    RefreshOnNewDay(d == days - 1);
   }
 
   CheckMissionOnTimePass(hours, canDialog);

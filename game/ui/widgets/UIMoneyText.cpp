@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <utility>
 
+#include "game/base/Saturate.h"
 #include "game/characters/NpcData.h"
 
 namespace tolvarin {
@@ -11,7 +12,7 @@ namespace {
 
 std::string WholeNumber(float value) {
   if (!std::isfinite(value)) return "0";
-  return std::to_string(static_cast<std::int64_t>(std::llround(static_cast<double>(value))));
+  return std::to_string(RoundToInt64(static_cast<double>(value)));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -81,6 +82,23 @@ TEST_F(WallClockTest, SpanDropsWholeDays) {
   const Case cases[] = {{0, "00:00:00"},     {59.9, "00:00:59"},  {3661, "01:01:01"},
                         {86399, "23:59:59"}, {86400, "00:00:00"}, {90061, "01:01:01"},
                         {-3661, "-01:01:01"}};
+  for (const Case& c : cases)
+    EXPECT_EQ(engine::FormatSpan(c.seconds), c.text) << c.seconds;
+}
+
+// A span read from outside (a play time up to the largest float) has a defined text: the whole
+// days are dropped exactly, whatever the size.
+TEST_F(WallClockTest, SpanOfAHugeValueIsDefined) {
+  struct Case {
+    double seconds;
+    const char* text;
+  };
+  const Case cases[] = {{1e40, "23:25:52"},
+                        {-1e40, "-23:25:52"},
+                        {static_cast<double>(std::numeric_limits<float>::max()), "06:24:00"},
+                        {1e300, "17:36:00"},
+                        {9.3e18, "21:20:00"},
+                        {std::numeric_limits<double>::infinity(), "00:00:00"}};
   for (const Case& c : cases)
     EXPECT_EQ(engine::FormatSpan(c.seconds), c.text) << c.seconds;
 }

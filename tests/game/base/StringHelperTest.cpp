@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -211,6 +212,30 @@ TEST(ColorBufferTest, QualityColours) {
     ExpectColor(ColorBuffer::GetQualityColor(static_cast<ObjectQuality>(c.quality)), c.expected,
                 std::to_string(c.quality));
   }
+}
+
+TEST(StringHelperWholeNumberTest, RoundsHalfAwayFromZeroAndNeverOverflows) {
+  struct Case {
+    float value;
+    std::string text;
+  };
+  const std::vector<Case> cases = {
+      {12.5f, "13"},
+      {13.5f, "14"},
+      {0.5f, "1"},
+      {-0.5f, "-1"},
+      {-12.5f, "-13"},
+      {12.4999f, "12"},
+      {0.4f, "0"},
+      {-0.4f, "0"},
+      {100.0f, "100"},
+      {1e20f, "100000002004087734272"},
+      {3.4e38f, "339999995214436424907732413799364296704"},
+      {std::numeric_limits<float>::infinity(), "0"},
+      {std::numeric_limits<float>::quiet_NaN(), "0"},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(StringHelper::WholeNumber(c.value), c.text) << c.value;
 }
 
 }  // namespace

@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <ctime>
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -280,6 +284,28 @@ TEST(UtilityHelperBase64, InvalidDataOrBytesThatAreNoTextComeBackUnchanged) {
   }
 }
 
+// Every byte string has one spelling: the bits a last group carries beyond its bytes are zero.
+TEST(UtilityHelperBase64, OnlyTheCanonicalSpellingDecodes) {
+  const std::string alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+  for (std::size_t v = 0; v < alphabet.size(); ++v) {
+    const std::string two = std::string("Q") + alphabet[v] + "==";
+    const std::string three = std::string("QU") + alphabet[v] + "=";
+    std::string out = "untouched";
+    EXPECT_EQ(Base64Decode(two, out), v % 16 == 0) << two;
+    if (v % 16 != 0) {
+      EXPECT_EQ(out, "untouched") << two;
+    }
+    EXPECT_EQ(Base64Decode(three, out), v % 4 == 0) << three;
+  }
+  std::string out;
+  EXPECT_FALSE(Base64Decode("QR==", out));
+  ASSERT_TRUE(Base64Decode("QQ==", out));
+  EXPECT_EQ(out, "A");
+  EXPECT_FALSE(Base64Decode("Zm9vYmF=", out));
+  EXPECT_EQ(UtilityHelper::DecodeBase64("QR=="), "QR==");
+  EXPECT_EQ(UtilityHelper::DecodeBase64("QUI="), "AB");
+}
+
 TEST(UtilityHelperMd5, RfcTestSuite) {
   struct Case {
     const char* Text;
@@ -317,7 +343,29 @@ TEST(UtilityHelperMd5, PaddingEdgesAroundOneBlock) {
   }
 }
 
+// The process's time zone for one test: a POSIX rule, so no zone files are needed.
+class ScopedTimeZone {
+ public:
+  explicit ScopedTimeZone(const char* zone) {
+    if (const char* old = std::getenv("TZ")) before_ = old;
+    ::setenv("TZ", zone, 1);
+    ::tzset();
+  }
+  ~ScopedTimeZone() {
+    if (before_) {
+      ::setenv("TZ", before_->c_str(), 1);
+    } else {
+      ::unsetenv("TZ");
+    }
+    ::tzset();
+  }
+
+ private:
+  std::optional<std::string> before_;
+};
+
 TEST(UtilityHelperTime, TimeStampsAreMillisecondsSince1970) {
+  const ScopedTimeZone utc("UTC0");
   EXPECT_EQ(UtilityHelper::GetTimeStamp(engine::DateTime{1970, 1, 1, 0, 0, 0, 0}), 0);
   const engine::DateTime day{2026, 12, 23, 10, 30, 15, 250};
   EXPECT_EQ(UtilityHelper::ConvertDateTimeToInt(day), 1798021815250);
@@ -328,6 +376,7 @@ TEST(UtilityHelperTime, TimeStampsAreMillisecondsSince1970) {
 }
 
 TEST(UtilityHelperTime, TextThatIsNoTimeStampGivesTheEpoch) {
+  const ScopedTimeZone utc("UTC0");
   const engine::DateTime epoch{1970, 1, 1, 0, 0, 0, 0};
   for (const char* bad : {"", "abc", "12x", "99999999999999999999", "999999999999999999"}) {
     SCOPED_TRACE(bad);
@@ -335,6 +384,42 @@ TEST(UtilityHelperTime, TextThatIsNoTimeStampGivesTheEpoch) {
   }
   EXPECT_EQ(UtilityHelper::ConvertStringToDateTime(" 86400000 "),
             (engine::DateTime{1970, 1, 2, 0, 0, 0, 0}));
+}
+
+// The wall clock and the game's dates are local times; Unix time stamps count from midnight UTC.
+TEST(UtilityHelperTime, TimeStampsConvertFromAndToLocalTime) {
+  struct Case {
+    const char* zone;
+    engine::DateTime local;
+    std::int64_t ms;
+  };
+  const Case cases[] = {
+      {"TST-8", {1970, 1, 1, 8, 0, 0, 0}, 0},
+      {"TST-8", {2026, 12, 23, 18, 30, 15, 250}, 1798021815250},
+      {"WST+5", {1969, 12, 31, 19, 0, 0, 0}, 0},
+      {"WST+5", {2026, 12, 23, 5, 30, 15, 250}, 1798021815250},
+      // Winter and summer of a zone with a clock change.
+      {"EST5EDT,M3.2.0,M11.1.0", {2026, 1, 15, 7, 0, 0, 0}, 1768478400000},
+      {"EST5EDT,M3.2.0,M11.1.0", {2026, 7, 15, 8, 0, 0, 0}, 1784116800000},
+      {"UTC0", {1, 1, 1, 0, 0, 0, 0}, -62135596800000},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.zone) + " " + engine::FormatDateTime(c.local));
+    const ScopedTimeZone zone(c.zone);
+    EXPECT_EQ(UtilityHelper::GetTimeStamp(c.local), c.ms);
+    EXPECT_EQ(UtilityHelper::ConvertDateTimeToInt(c.local), c.ms);
+    EXPECT_EQ(UtilityHelper::ConvertStringToDateTime(std::to_string(c.ms)), c.local);
+    engine::WallClock::Set(c.local);
+    EXPECT_EQ(UtilityHelper::GetTimeStampNow(), c.ms);
+    engine::WallClock::UseSystem();
+  }
+  // Text that is no time stamp reads as the count 0, in local time.
+  const ScopedTimeZone zone("TST-8");
+  EXPECT_EQ(UtilityHelper::ConvertStringToDateTime("abc"),
+            (engine::DateTime{1970, 1, 1, 8, 0, 0, 0}));
+  // A count whose local time would leave the calendar's years is refused too.
+  EXPECT_EQ(UtilityHelper::ConvertStringToDateTime("253402300799999"),
+            (engine::DateTime{1970, 1, 1, 8, 0, 0, 0}));
 }
 
 TEST(UtilityHelperImage, PictureDataIsPutOnTheImageCentred) {

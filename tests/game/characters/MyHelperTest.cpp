@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -181,6 +182,41 @@ TEST_F(MyHelperTest, FeelingGoesToTheNamedPerson) {
   EXPECT_TRUE(MyHelper::CheckFeeling("崔雪儿", 25, true));
   EXPECT_FALSE(MyHelper::CheckFeeling("崔雪儿", 26, true));
   EXPECT_EQ(Lines(), (std::vector<std::string>{name + "好感度不足！"}));
+}
+
+// Counters read from a save may already sit near the end of int; a script's amount on top of
+// them holds there instead of wrapping.
+TEST_F(MyHelperTest, CountersHoldAtTheEndsOfInt) {
+  NpcData girl;
+  girl.Name = "崔雪儿";
+  girl.Feeling = INT_MAX - 1;
+  GameMgr::RtData().Npcs.push_back(girl);
+  NpcData& p = GameMgr::Player();
+  p.Fame = INT_MAX - 1;
+  p.Good = INT_MIN + 1;
+  MyHelper::AddFeeling("崔雪儿", INT_MAX, false);
+  MyHelper::AddFame(INT_MAX, false);
+  MyHelper::AddGood(INT_MIN, false);
+  EXPECT_EQ(GameMgr::RtData().Npcs[0].Feeling, INT_MAX);
+  EXPECT_EQ(p.Fame, INT_MAX);
+  EXPECT_EQ(p.Good, INT_MIN);
+}
+
+// Experience from a script may be any float: the bounty count and the line hold their ends.
+TEST_F(MyHelperTest, AbsurdExperienceCountsWithinRange) {
+  XuanShangData b;
+  b.Name = "习武之人";
+  b.State = MissionState::ACCEPTED;
+  b.Data = {StringToInt{"林青", 1000}};
+  b.Result = b.Data;
+  b.EndTime.Set(99, 0);
+  GameMgr::RtData().XuanShangs = {b};
+  NpcData& p = GameMgr::Player();
+  p.Genius = 50;
+  MyHelper::AddExp(3e38f, p, true);
+  EXPECT_EQ(GameMgr::RtData().XuanShangs[0].Result[0].Value, 0);
+  ASSERT_FALSE(Lines().empty());
+  EXPECT_EQ(Lines().back(), "[林青]经验+300000000549775575777803994281145270272");
 }
 
 TEST_F(MyHelperTest, FeelingForSomeoneUnknownChangesNothing) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <string>
 
 #include "engine/json/Reflect.h"
@@ -65,6 +66,27 @@ TEST_F(TradeDataTest, UnitPrice) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.slot.Name + " " + std::to_string(c.slot.Price));
+    TradeData shop;
+    shop.Multi = c.multi;
+    EXPECT_EQ(shop.GetPrice(c.slot, ItemCatalogue::Current()), c.price);
+  }
+}
+
+// A multiplier from a save or the content may be any float: the price holds at the ends of int.
+TEST_F(TradeDataTest, AbsurdMultipliersGiveAPriceWithinRange) {
+  struct Case {
+    float multi;
+    TradeSlotData slot;
+    int price;
+  };
+  const Case cases[] = {
+      {1e30f, Slot("包子", 0, 33, 1, 1), INT_MAX},
+      {3.4e38f, Slot("铁剑", 1, -1, 1, 1), INT_MAX},
+      {-1e30f, Slot("包子", 0, 33, 1, 1), INT_MIN},
+      {-3.4e38f, Slot("铁剑", 1, -1, 1, 1), INT_MIN},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.multi);
     TradeData shop;
     shop.Multi = c.multi;
     EXPECT_EQ(shop.GetPrice(c.slot, ItemCatalogue::Current()), c.price);

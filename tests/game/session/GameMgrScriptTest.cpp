@@ -68,6 +68,24 @@ TEST_F(ScriptOpsTest, ParseGameString) {
   }
 }
 
+// One pass over the text, however many placeholders (the time is in bench/, BM_ParseGameString);
+// an expansion is not read again for placeholders.
+TEST_F(ScriptOpsTest, ParseGameStringOfTwentyThousandPlaceholders) {
+  const std::string water = InventoryMgr::GetItem("矿泉水")->ColorName();
+  std::string text;
+  std::string expected;
+  for (int i = 0; i < 10000; ++i) {
+    text += "{矿泉水}第" + std::to_string(i) + "{路人" + std::to_string(i) + "}。";
+    expected += water + "第" + std::to_string(i) + "。";
+  }
+  EXPECT_TRUE(GameMgr::ParseGameString(text) == expected);
+  MissionSave mission;
+  mission.Name = "使命必达";
+  mission.Triggers = {{"{矿泉水}", 0}};
+  GameMgr::RtData().Missions.Set("使命必达", mission);
+  EXPECT_EQ(GameMgr::ParseGameString("{使命必达0}与{矿泉水}"), "{矿泉水}与" + water);
+}
+
 TEST_F(ScriptOpsTest, CheckBasicPro) {
   // The fixture player: 体质 10, 力量 12, 灵敏 8, 魅力 15, 悟性 10.
   struct Case {

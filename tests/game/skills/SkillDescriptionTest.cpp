@@ -64,6 +64,40 @@ TEST(SkillDescription, AtLevelZeroAndAtTheMaximum) {
   }
 }
 
+// Whole-number percentages round half away from zero: 12.5 % is shown as 13 %.
+TEST(SkillDescription, PercentagesRoundHalfAwayFromZero) {
+  struct Case {
+    float rate;
+    float multi;  // of the hit, times 100 in the text
+    float heal;   // shown as it is
+    std::string text;
+  };
+  const std::vector<Case> cases = {
+      {0.125f, 1.125f, 2.5f,
+       "对敌方1人造成1次113%普通攻击的伤害，敌方有13%的几率获得1层流血状态，"
+       "对自己进行1次3%内力的回复"},
+      {0.625f, 0.625f, 0.5f,
+       "对敌方1人造成1次63%普通攻击的伤害，敌方有63%的几率获得1层流血状态，"
+       "对自己进行1次1%内力的回复"},
+  };
+  for (const Case& c : cases) {
+    SkillData s;
+    s.Name = "试招";
+    SkillEffectData hit;
+    hit.Kind = 0;
+    hit.SkillObject = BattleTargetType::Enemy;
+    hit.Multi = FloatToFLoat{c.multi, 0};
+    hit.AddStates = {AddState{"流血", c.rate, 1}};
+    SkillEffectData heal;
+    heal.Kind = 1;
+    heal.SkillObject = BattleTargetType::Self;
+    heal.Multi = FloatToFLoat{c.heal, 0};
+    heal.DemageType = "内力";
+    s.Effects = {hit, heal};
+    EXPECT_EQ(s.GetEffectStr(0), c.text) << c.rate;
+  }
+}
+
 SpecialEffectData Special(const std::string& name, const std::string& description,
                           ObjectQuality quality) {
   SpecialEffectData e;

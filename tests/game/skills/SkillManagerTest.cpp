@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -267,6 +268,57 @@ TEST_F(SkillManagerTest, ForgettingRefundsWhatTheLevelsCost) {
     EXPECT_EQ(Lines(), (std::vector<std::string>{"技能:" + SkillName(c.id) + "已遗忘！返还" +
                                                  std::to_string(c.refund) + "技能点！"}));
   }
+}
+
+// The skill screen shows companions too: what they forget is theirs, refunded to them.
+TEST_F(SkillManagerTest, ForgettingActsOnThePersonGiven) {
+  NpcData companion;
+  companion.Name = "苏白";
+  companion.Skills = {SkillSimple{kAttack, 0}, SkillSimple{kSword, 2}};
+  companion.GongFas = {GFSimple{kArt, 4}};
+  Player().Skills = {SkillSimple{kSword, 1}};
+  Player().GongFas = {GFSimple{kArt, 1}};
+  Player().SkillPoint = 3;
+  SkillManager::RemoveSkill(kSword, companion);
+  SkillManager::RemoveGF(kArt, companion);
+  ASSERT_EQ(companion.Skills.size(), 1u);
+  EXPECT_EQ(companion.Skills[0].Id, kAttack);
+  EXPECT_TRUE(companion.GongFas.empty());
+  EXPECT_EQ(companion.SkillPoint, 100 + 320);
+  EXPECT_EQ(Player().Skills.size(), 1u);
+  EXPECT_EQ(Player().GongFas.size(), 1u);
+  EXPECT_EQ(Player().SkillPoint, 3);
+  EXPECT_EQ(Lines(),
+            (std::vector<std::string>{"技能:" + SkillName(kSword) + "已遗忘！返还100技能点！",
+                                      "功法:" + ArtName(kArt) + "已遗忘！返还320技能点！"}));
+
+  engine::LuaState lua;
+  RegisterScriptBindings(lua);
+  companion.Skills = {SkillSimple{kPalm, 1}};
+  GameMgr::RtData().Npcs = {companion};
+  Player().Skills = {SkillSimple{kPalm, 1}};
+  const auto status = lua.RunString(R"(
+    SkillManager.RemoveSkill(2, NpcMgr.GetRtNpc("苏白"))
+    SkillManager.RemoveSkill(2)
+  )",
+                                    "forget");
+  ASSERT_TRUE(status.IsOk()) << status.Error();
+  EXPECT_TRUE(GameMgr::RtData().Npcs[0].Skills.empty());
+  EXPECT_TRUE(Player().Skills.empty());
+}
+
+// A level read from a save may be anything: the refund counts only the levels that have a cost,
+// and the points cannot wrap.
+TEST_F(SkillManagerTest, ForgettingAnAbsurdLevelRefundsWhatTheCostsAllow) {
+  Player().Skills = {SkillSimple{kSword, INT_MAX}};
+  Player().GongFas = {GFSimple{kArt, INT_MAX}};
+  Player().SkillPoint = INT_MAX - 100;
+  SkillManager::RemoveSkill(kSword);
+  EXPECT_EQ(Player().SkillPoint, INT_MAX);
+  Player().SkillPoint = 0;
+  SkillManager::RemoveGF(kArt);
+  EXPECT_EQ(Player().SkillPoint, 480);
+  EXPECT_EQ(SkillManager::SkillRefund(*SkillManager::GetSkillById(kFist), INT_MAX), 250);
 }
 
 TEST_F(SkillManagerTest, ForgettingWhatIsNotLearnedDoesNothing) {

@@ -3,14 +3,18 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <climits>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/base/Log.h"
 #include "engine/io/DataFolder.h"
 #include "engine/io/Files.h"
 #include "game/base/EventManager.h"
 #include "game/base/MessageHelper.h"
+#include "game/base/TimeData.h"
 #include "game/characters/CompanionData.h"
 #include "game/characters/NpcData.h"
 #include "game/session/GameMgr.h"
@@ -142,6 +146,44 @@ TEST_F(WorldMgrTest, SleepingOverMidnightAutoSaves) {
   EXPECT_TRUE(AutoSaved());
   ASSERT_FALSE(MessageHelper::LogLines().empty());
   EXPECT_EQ(MessageHelper::LogLines().back(), "存档[自动存档]已保存。");
+}
+
+// However many midnights one call passes, each gets its refresh but only the last one saves,
+// and an absurd number of hours ends at once on a valid clock.
+TEST_F(WorldMgrTest, OneAutoSavePerAdvanceAndAbsurdHoursAreCut) {
+  struct Case {
+    int day, hour, add;
+    int expectedDay, expectedHour;
+    bool cut;
+  };
+  constexpr int kTenYears = 10 * 365 * 24;
+  const Case cases[] = {
+      {0, 22, 2, 1, 0, false},
+      {3, 22, 72, 6, 22, false},
+      {0, 0, kTenYears, 3650, 0, false},
+      {0, 0, kTenYears + 1, 3650, 0, true},
+      {5, 7, INT_MAX, 3655, 7, true},
+      {TimeData::MaxDay - 1, 23, 100, TimeData::MaxDay, 23, true},
+      {TimeData::MaxDay, 23, 1, TimeData::MaxDay, 23, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.day << "d" << c.hour << "h + " << c.add);
+    GameMgr::sysData().IsAutoSave = true;
+    MessageHelper::Reset();
+    engine::Log::ClearRecent();
+    Clock().Set(c.day, c.hour);
+    WorldMgr::AddHour(c.add, true);
+    EXPECT_EQ(Clock().Day, c.expectedDay);
+    EXPECT_EQ(Clock().Hour, c.expectedHour);
+    const auto& lines = MessageHelper::LogLines();
+    const auto saves =
+        std::count(lines.begin(), lines.end(), std::string("存档[自动存档]已保存。"));
+    EXPECT_EQ(saves, c.expectedDay > c.day ? 1 : 0);
+    bool logged = false;
+    for (const std::string& line : engine::Log::Recent())
+      logged = logged || line.find("AddHour") != std::string::npos;
+    EXPECT_EQ(logged, c.cut);
+  }
 }
 
 TEST_F(WorldMgrTest, TimeChangedHandlesRemoveThemselves) {
