@@ -37,7 +37,11 @@ bool IsComposite(const TypeInfo& type) {
 
 std::string StepText(const LuaPathStep& step) {
   if (const auto* name = std::get_if<std::string>(&step)) return "." + *name;
-  return "[" + std::to_string(std::get<std::int64_t>(step) + 1) + "]";
+  // Built by appending: g++ 12 at -O3 takes `"[" + std::string` for an overlapping copy.
+  std::string text = "[";
+  text += std::to_string(std::get<std::int64_t>(step) + 1);
+  text += ']';
+  return text;
 }
 
 std::string KeyText(const LuaPathStep& step) {
