@@ -4,7 +4,7 @@
 
 #include "engine/json/Reflect.h"
 #include "game/activities/MixData.h"
-#include "game/core/InternalData.h"
+#include "game/session/InternalData.h"
 #include "tests/fuzz/FuzzCheck.h"
 
 namespace tolvarin::fuzz {

@@ -18,8 +18,9 @@
 #include "engine/io/DataFolder.h"
 #include "engine/io/Files.h"
 #include "engine/io/Resources.h"
-#include "game/core/GameMgr.h"
-#include "game/core/MainScene.h"
+#include "game/session/GameMgr.h"
+#include "game/session/MainScene.h"
+#include "game/ui/GameScenes.h"
 #include "tests/fuzz/ContentRecords.h"
 
 namespace fs = std::filesystem;

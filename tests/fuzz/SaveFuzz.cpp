@@ -7,8 +7,8 @@
 #include <string_view>
 
 #include "engine/json/Reflect.h"
-#include "game/core/GameData.h"
-#include "game/core/SaveGuard.h"
+#include "game/session/GameData.h"
+#include "game/session/SaveGuard.h"
 #include "tests/fuzz/FuzzCheck.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

@@ -12,9 +12,9 @@
 #include "engine/base/Text.h"
 #include "engine/base/Utf8.h"
 #include "engine/ui/text/ColorValue.h"
-#include "game/core/Base64.h"
-#include "game/core/ColorBuffer.h"
-#include "game/core/Md5.h"
+#include "game/base/Base64.h"
+#include "game/base/ColorBuffer.h"
+#include "game/base/Md5.h"
 #include "tests/fuzz/FuzzCheck.h"
 
 namespace {
