@@ -6,8 +6,9 @@
 # Exploring (the default): each target runs FUZZ_SECONDS (default 30) from a random seed, and
 # what it learns stays in BUILD_DIR/fuzz/corpus/TARGET for the next run.
 # Checking (CI: FUZZ_SEED=N): each target starts from the seeds alone and makes a fixed number
-# of runs (about 30 s each here) from that seed, so a run gives the same verdict every time;
-# FUZZ_SECONDS then only caps a slow machine.
+# of runs (about 30 s each here) from that seed, so each CI run tries nearly the same inputs
+# whatever the machine's speed (only addresses and hash orders vary the paths a little), and an
+# old fault found by a long run does not turn CI red at random; FUZZ_SECONDS caps a slow machine.
 # An input that breaks a target is written to BUILD_DIR/fuzz/findings/TARGET/ and fails the script.
 # FUZZ_ARGS adds libFuzzer flags (e.g. "-fork=2 -ignore_crashes=1" to go on past a finding).
 set -euo pipefail
@@ -30,7 +31,10 @@ for t in "${targets[@]}"; do
     mode=(-seed="$FUZZ_SEED" -runs="${checking_runs[$t]}" -max_total_time="${FUZZ_SECONDS:-60}")
   fi
   mkdir -p "$work/corpus/$t" "$work/findings/$t"
-  "$build_dir/tests/fuzz/fuzz_$t" "$work/corpus/$t" "$work/seeds/$t" "${mode[@]}" \
+  # Inputs that once broke a target, kept in the tree after their fault was mended.
+  corpora=("$work/corpus/$t" "$work/seeds/$t")
+  if [ -d "$root/tests/fuzz/regressions/$t" ]; then corpora+=("$root/tests/fuzz/regressions/$t"); fi
+  "$build_dir/tests/fuzz/fuzz_$t" "${corpora[@]}" "${mode[@]}" \
     -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 -artifact_prefix="$work/findings/$t/" \
     "${extra[@]}" >"$work/$t.log" 2>&1 &
   pids+=($!)
