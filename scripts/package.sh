@@ -31,6 +31,9 @@ for file in usr/bin/tolvarin usr/bin/tolvarin-check usr/bin/tolvarin-headless \
   fi
 done
 grep -qx 'Exec=tolvarin' "$tmp/root/usr/share/applications/tolvarin.desktop"
+if command -v desktop-file-validate >/dev/null; then
+  desktop-file-validate "$tmp/root/usr/share/applications/tolvarin.desktop"
+fi
 
 cd "$tmp"
 installed="$tmp/root/usr/share/tolvarin/content"
