@@ -1,5 +1,9 @@
 #include "bench/BenchFixtures.h"
 
+#include <sys/inotify.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <filesystem>
 
 #include "engine/app/App.h"
@@ -7,6 +11,7 @@
 #include "engine/io/DataFolder.h"
 #include "engine/io/Files.h"
 #include "engine/io/Resources.h"
+#include "engine/json/Reflect.h"
 #include "game/session/GameMgr.h"
 #include "game/session/MainScene.h"
 #include "game/skills/GongFaData.h"
@@ -173,18 +178,59 @@ bool LoadContentOnce(Content content) {
   return ok;
 }
 
-const std::vector<std::string>& ContentTexts(Content content) {
-  static std::vector<std::string> cache[2];
-  std::vector<std::string>& texts = cache[content == Content::Shipped ? 1 : 0];
-  if (texts.empty()) {
-    for (const auto& entry :
-         std::filesystem::recursive_directory_iterator(ContentFolder(content))) {
-      if (entry.path().extension() != ".json") continue;
-      std::string text;
-      if (engine::Files::ReadText(entry.path().string(), text)) texts.push_back(std::move(text));
+const std::filesystem::path& LargeSaveFile() {
+  static const std::filesystem::path file = [] {
+    PrepareFolders();
+    const std::filesystem::path path = engine::DataFolder::Path() / "档1.json";
+    // As GameMgr::SaveGame writes a slot: the record text behind a byte-order mark.
+    engine::Files::WriteTextAtomic(path, engine::json::Write(LargeSave()), /*withBom=*/true);
+    return path;
+  }();
+  return file;
+}
+
+namespace {
+
+// Opens of regular files under `folder` (and its sub-folders) while `work` runs.
+std::vector<std::filesystem::path> FilesOpenedDuring(const std::filesystem::path& folder,
+                                                     bool (*work)(Content), Content content) {
+  std::vector<std::filesystem::path> opened;
+  const int fd = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+  if (fd < 0) return opened;
+  std::vector<std::pair<int, std::filesystem::path>> watches;
+  auto watch = [&](const std::filesystem::path& dir) {
+    const int wd = inotify_add_watch(fd, dir.c_str(), IN_OPEN);
+    if (wd >= 0) watches.emplace_back(wd, dir);
+  };
+  watch(folder);
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+    if (entry.is_directory()) watch(entry.path());
+  }
+  work(content);
+  alignas(inotify_event) char buffer[64 * 1024];
+  for (ssize_t n; (n = read(fd, buffer, sizeof buffer)) > 0;) {
+    for (char* at = buffer; at < buffer + n;) {
+      const auto* event = reinterpret_cast<const inotify_event*>(at);
+      at += sizeof(inotify_event) + event->len;
+      if (event->len == 0 || (event->mask & IN_ISDIR)) continue;
+      auto dir = std::find_if(watches.begin(), watches.end(),
+                              [&](const auto& w) { return w.first == event->wd; });
+      if (dir == watches.end()) continue;
+      const std::filesystem::path file = dir->second / event->name;
+      if (std::find(opened.begin(), opened.end(), file) == opened.end()) opened.push_back(file);
     }
   }
-  return texts;
+  close(fd);
+  return opened;
+}
+
+}  // namespace
+
+const std::vector<std::filesystem::path>& ContentFilesRead(Content content) {
+  static std::vector<std::filesystem::path> cache[2];
+  std::vector<std::filesystem::path>& files = cache[content == Content::Shipped ? 1 : 0];
+  if (files.empty()) files = FilesOpenedDuring(ContentFolder(content), LoadContentOnce, content);
+  return files;
 }
 
 }  // namespace tolvarin::bench

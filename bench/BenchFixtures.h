@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,6 +16,8 @@ namespace tolvarin::bench {
 
 // A late-game state: 60 characters, 500 pieces of equipment and 200 item slots in the party.
 const GameData& LargeSave();
+// That state in a save slot of the bench's data folder, written as the game writes saves.
+const std::filesystem::path& LargeSaveFile();
 // A character with a full backpack, skills and inner arts.
 const NpcData& RichCharacter();
 
@@ -23,8 +26,9 @@ enum class Content { Test, Shipped };
 
 // Starts a main scene on that content and steps it until the content is loaded.
 bool LoadContentOnce(Content content = Content::Test);
-// The data files of that content, as text.
-const std::vector<std::string>& ContentTexts(Content content = Content::Test);
+// The files of that content the game opens while it loads, as seen by watching the folder
+// during one load (so the list follows the game's own reader), in the order first opened.
+const std::vector<std::filesystem::path>& ContentFilesRead(Content content = Content::Test);
 
 // A started game on the test content, alive while the object lives.
 class RunningGame {

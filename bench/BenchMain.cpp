@@ -1,6 +1,7 @@
-// Runs the benchmarks, then prints each measured figure against its raw JSON counterpart
-// (a benchmark named X beside one named X_Raw...) and each frame against the 60 Hz budget.
-// `--shot FILE [--shot-size WxH]` writes the benchmarked frame as a PNG instead.
+// Runs the benchmarks, then prints each measured figure against its plain-JSON counterpart
+// (a benchmark named X beside one named X_Raw...) with the goal where there is one, and each
+// frame as a percent of the 60 Hz budget. `--shot FILE [--shot-size WxH]` writes the
+// benchmarked frame as a PNG instead.
 
 #include <benchmark/benchmark.h>
 
@@ -8,6 +9,7 @@
 #include <cstring>
 #include <map>
 #include <string>
+#include <string_view>
 
 #include "bench/FrameScene.h"
 #include "engine/base/Log.h"
@@ -20,41 +22,52 @@ class RatioReporter : public benchmark::ConsoleReporter {
     ConsoleReporter::ReportRuns(runs);
     for (const Run& run : runs) {
       if (run.error_occurred || run.run_type != Run::RT_Iteration) continue;
-      times_[run.benchmark_name()] = run.GetAdjustedRealTime();
-      if (auto it = run.counters.find("budget"); it != run.counters.end()) {
-        budgets_[run.benchmark_name()] = Budget{run.GetAdjustedCPUTime(), it->second.value};
+      // CPU time: every figure is single-threaded, and it holds on a busy machine.
+      times_[run.benchmark_name()] = run.GetAdjustedCPUTime();
+      // The frame benchmarks say so in their label (FrameBench.cpp).
+      if (run.report_label.find("of a 60 Hz frame") != std::string::npos) {
+        const double seconds =
+            run.GetAdjustedCPUTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
+        frames_[run.benchmark_name()] = Frame{seconds * 1e3, seconds * 60.0 * 100.0};
       }
     }
   }
 
-  void PrintBudgets() const {
-    if (budgets_.empty()) return;
-    std::printf("\n%-48s %12s %16s\n", "frame", "cpu", "share of 16.67 ms");
-    for (const auto& [name, b] : budgets_) {
-      std::printf("%-48s %12.3f %15.1f%%\n", name.c_str(), b.Cpu, b.Share * 100.0);
+  void PrintFrames() const {
+    if (frames_.empty()) return;
+    std::printf("\n%-48s %10s %20s\n", "frame", "cpu ms", "share of 16.67 ms");
+    for (const auto& [name, f] : frames_) {
+      std::printf("%-48s %10.3f %19.1f%%\n", name.c_str(), f.CpuMs, f.Percent);
     }
   }
 
   void PrintRatios() const {
-    std::printf("\n%-34s %14s %14s %8s\n", "measured", "ours", "raw JSON", "ratio");
+    std::printf("\n%-34s %12s %12s %8s %8s\n", "cpu time", "ours", "plain JSON", "ratio", "goal");
     for (const auto& [name, ours] : times_) {
       auto raw = times_.end();
       for (auto it = times_.begin(); it != times_.end(); ++it) {
         if (it->first.rfind(name + "_Raw", 0) == 0) raw = it;
       }
       if (raw == times_.end()) continue;
-      std::printf("%-34s %14.3f %14.3f %8.2f\n", name.c_str(), ours, raw->second,
-                  raw->second > 0 ? ours / raw->second : 0.0);
+      const double ratio = raw->second > 0 ? ours / raw->second : 0.0;
+      std::printf("%-34s %12.3f %12.3f %8.2f", name.c_str(), ours, raw->second, ratio);
+      if (auto goal = kGoals.find(name); goal != kGoals.end()) {
+        std::printf(" %3s %4.2f", ratio <= goal->second ? "<=" : ">", goal->second);
+      }
+      std::printf("\n");
     }
   }
 
  private:
-  struct Budget {
-    double Cpu = 0.0;  // in the benchmark's unit
-    double Share = 0.0;
+  struct Frame {
+    double CpuMs = 0.0;
+    double Percent = 0.0;
   };
+  // The ratios the loaders aim at against a plain parse of the same files.
+  inline static const std::map<std::string, double, std::less<>> kGoals = {
+      {"BM_LoadGame", 1.3}, {"BM_LoadShippedContent", 1.2}};
   std::map<std::string, double> times_;
-  std::map<std::string, Budget> budgets_;
+  std::map<std::string, Frame> frames_;
 };
 
 // Handles --shot; returns -1 when it was not asked for, else the exit code.
@@ -80,9 +93,29 @@ int WriteShotIfAsked(int argc, char** argv) {
   return 0;
 }
 
+constexpr const char* kUsage =
+    "usage: tolvarin-bench [--shot FILE [--shot-size WxH]] [benchmark flags]\n"
+    "Runs the benchmarks, then prints each figure against its plain-JSON counterpart as a ratio\n"
+    "and each frame as a percent of the 60 Hz frame budget.\n"
+    "  --shot FILE        write the benchmarked frame as a PNG instead of measuring\n"
+    "  --shot-size WxH    the size of that picture (default: 1600x900)\n"
+    "The flags of the benchmark library follow:\n\n";
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  for (int i = 1; i < argc; ++i) {
+    if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
+      std::fputs(kUsage, stdout);
+      std::fflush(stdout);
+      // The library prints its own flags and exits.
+      char help[] = "--help";
+      char* args[] = {argv[0], help, nullptr};
+      int count = 2;
+      benchmark::Initialize(&count, args);
+      return 0;
+    }
+  }
   // Content loading logs its progress; keep the figures readable.
   engine::Log::SetSink([](std::string_view) {});
   if (const int shot = WriteShotIfAsked(argc, argv); shot >= 0) return shot;
@@ -91,7 +124,7 @@ int main(int argc, char** argv) {
   RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   reporter.PrintRatios();
-  reporter.PrintBudgets();
+  reporter.PrintFrames();
   benchmark::Shutdown();
   return 0;
 }

@@ -3,6 +3,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
+#include <ctime>
+#include <string>
+
 #include "bench/FrameScene.h"
 #include "engine/sdl/Renderer.h"
 #include "engine/sdl/SdlHandles.h"
@@ -12,12 +16,30 @@ namespace {
 
 constexpr double FrameBudget = 1.0 / 60.0;
 
-// CPU seconds per iteration divided by the budget: the share of a frame the work takes.
-void ReportBudget(benchmark::State& state) {
-  state.counters["budget"] =
-      benchmark::Counter(double(state.iterations()) * FrameBudget,
-                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+double ThreadCpuSeconds() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
 }
+
+// The share of a 60 Hz frame one iteration takes, as a percent in the row's label (a counter
+// would be printed as a time or with a milli prefix). BenchMain's closing table prints the same
+// share from the library's own CPU figure.
+class FrameShare {
+ public:
+  explicit FrameShare(benchmark::State& state) : state_(state), start_(ThreadCpuSeconds()) {}
+  ~FrameShare() {
+    if (state_.iterations() == 0) return;
+    const double perFrame = (ThreadCpuSeconds() - start_) / double(state_.iterations());
+    char label[64];
+    std::snprintf(label, sizeof label, "%.1f%% of a 60 Hz frame", perFrame / FrameBudget * 100);
+    state_.SetLabel(label);
+  }
+
+ private:
+  benchmark::State& state_;
+  double start_;
+};
 
 void BM_FrameStep200Icons(benchmark::State& state) {
   FrameScene scene;
@@ -25,9 +47,9 @@ void BM_FrameStep200Icons(benchmark::State& state) {
     state.SkipWithError("the grid did not make its cells");
     return;
   }
+  FrameShare share(state);
   for (auto _ : state)
     scene.Step();
-  ReportBudget(state);
 }
 BENCHMARK(BM_FrameStep200Icons)->Unit(benchmark::kMillisecond);
 
@@ -43,16 +65,14 @@ void BM_FrameStepAndRender200Icons(benchmark::State& state) {
     state.SkipWithError("no software renderer or no cells");
     return;
   }
-  {
-    // Kept across frames like the game's: glyphs are made once.
-    engine::sdl::Renderer renderer(target.get(), scene.Fonts());
-    for (auto _ : state) {
-      scene.Step();
-      renderer.Draw(scene.Root());
-      SDL_RenderPresent(target.get());
-    }
+  // Kept across frames like the game's: glyphs are made once.
+  engine::sdl::Renderer renderer(target.get(), scene.Fonts());
+  FrameShare share(state);
+  for (auto _ : state) {
+    scene.Step();
+    renderer.Draw(scene.Root());
+    SDL_RenderPresent(target.get());
   }
-  ReportBudget(state);
 }
 BENCHMARK(BM_FrameStepAndRender200Icons)
     ->Args({1600, 900})

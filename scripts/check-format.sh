@@ -3,5 +3,5 @@
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 cd "$root"
-find engine game app tests bench -type f \( -name '*.h' -o -name '*.cpp' \) -print0 |
+find engine game app tests bench packaging -type f \( -name '*.h' -o -name '*.cpp' \) -print0 |
   xargs -0 clang-format --dry-run -Werror

@@ -9,6 +9,11 @@ packages=(
   liblua5.4-dev nlohmann-json3-dev
   libgtest-dev libgmock-dev libbenchmark-dev
 )
+# CI also builds with clang and runs the fuzz targets (libFuzzer comes with clang's runtime).
+# A player or a developer who sticks to g++ needs neither; TOLVARIN_CLANG=1 asks for them too.
+if [ "${CI:-}" = true ] || [ "${TOLVARIN_CLANG:-0}" = 1 ]; then
+  packages+=(clang libclang-rt-dev)
+fi
 
 missing=()
 for p in "${packages[@]}"; do

@@ -24,14 +24,15 @@ std::string Padded(const std::string& label, std::size_t columns) {
   return width >= columns ? label : label + std::string(columns - width, ' ');
 }
 
-void Usage() {
+void Usage(std::FILE* to = stderr) {
   std::fputs(
       "usage: tolvarin-check [--stats] [--only GROUPS] [DIR]\n"
-      "  DIR          the content folder (default: the shipped content)\n"
+      "  DIR          the content folder (default: $TOLVARIN_CONTENT, else the installed or\n"
+      "               shipped content)\n"
       "  --stats      also print the content counts against their minimums\n"
       "  --only G,G   run only these checks: records, references, rules, required, counts\n"
       "Prints one line per problem (file: record: field: what is wrong); exits 1 on any.\n",
-      stderr);
+      to);
 }
 
 }  // namespace
@@ -52,7 +53,7 @@ int main(int argc, char** argv) {
         return 2;
       }
     } else if (arg == "--help" || arg == "-h") {
-      Usage();
+      Usage(stdout);
       return 0;
     } else if (!arg.empty() && arg[0] != '-' && folder.empty()) {
       folder = arg;

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "app/headless/TestBindings.h"
 #include "engine/app/App.h"
@@ -65,14 +66,28 @@ bool ParseOptions(int argc, char** argv, Options& out) {
   return !out.script.empty();
 }
 
+constexpr const char* kUsage =
+    "usage: tolvarin-headless SCRIPT.lua [--content DIR] [--data DIR] [--seed N] [--shots DIR]\n"
+    "Runs the whole game without a window, driven by the Lua test script; exits 0 when the\n"
+    "script ends, 1 with the error and its stack trace when it fails.\n"
+    "  --content DIR  the content folder (default: $TOLVARIN_CONTENT, else the installed or\n"
+    "                 shipped content)\n"
+    "  --data DIR     where saves and settings go (default: the player's data folder)\n"
+    "  --seed N       the seed of the game's random numbers (default: 1)\n"
+    "  --shots DIR    where shot(name) writes its pictures (default: DATA/shots)\n";
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  for (int i = 1; i < argc; ++i) {
+    if (std::string_view(argv[i]) == "--help" || std::string_view(argv[i]) == "-h") {
+      std::fputs(kUsage, stdout);
+      return 0;
+    }
+  }
   Options options;
   if (!ParseOptions(argc, argv, options)) {
-    std::fprintf(stderr,
-                 "usage: tolvarin-headless SCRIPT.lua [--content DIR] [--data DIR] [--seed N] "
-                 "[--shots DIR]\n");
+    std::fputs(kUsage, stderr);
     return 2;
   }
   std::string code;

@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "engine/app/App.h"
 #include "engine/app/Audio.h"
@@ -123,13 +124,27 @@ struct StatusOverlay {
   }
 };
 
+constexpr const char* kUsage =
+    "usage: tolvarin [--content DIR] [--data DIR] [--windowed WxH] [--fullscreen]\n"
+    "  --content DIR   the content folder (default: $TOLVARIN_CONTENT, else the installed or\n"
+    "                  shipped content)\n"
+    "  --data DIR      where saves and settings go (default: $TOLVARIN_DATA, else\n"
+    "                  $XDG_DATA_HOME/tolvarin, else ~/.local/share/tolvarin)\n"
+    "  --windowed WxH  a window of that size (default: 1600x900)\n"
+    "  --fullscreen    start in full screen (F11 or Alt+Enter switch while playing)\n";
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  for (int i = 1; i < argc; ++i) {
+    if (std::string_view(argv[i]) == "--help" || std::string_view(argv[i]) == "-h") {
+      std::fputs(kUsage, stdout);
+      return 0;
+    }
+  }
   Options options;
   if (!ParseOptions(argc, argv, options)) {
-    std::fprintf(stderr,
-                 "usage: tolvarin [--content DIR] [--data DIR] [--windowed WxH] [--fullscreen]\n");
+    std::fputs(kUsage, stderr);
     return 2;
   }
   engine::Resources::SetContentFolder(

@@ -161,7 +161,13 @@ class Lexer {
     }
   }
 
-  std::string Rest() const { return "\"" + std::string(text_.substr(pos_)) + "\""; }
+  // Appended, not `"\"" + std::string`: g++ 12 at -O3 takes that for an overlapping copy.
+  std::string Rest() const {
+    std::string rest = "\"";
+    rest += text_.substr(pos_);
+    rest += '"';
+    return rest;
+  }
 
   Status Number(Token& t) {
     const std::size_t start = pos_;

@@ -55,7 +55,11 @@ void ReadError::PrependKey(std::string_view key) {
 }
 
 void ReadError::PrependIndex(std::size_t index) {
-  Path.insert(0, "[" + std::to_string(index) + "]");
+  // Built by appending: g++ 12 at -O3 takes `"[" + std::string` for an overlapping copy.
+  std::string step = "[";
+  step += std::to_string(index);
+  step += ']';
+  Path.insert(0, step);
 }
 
 std::string ReadError::Text() const {

@@ -39,13 +39,23 @@ bool IsComposite(const TypeInfo& type) {
 
 std::string StepText(const LuaPathStep& step) {
   if (const auto* name = std::get_if<std::string>(&step)) return "." + *name;
+  // Built by appending: g++ 12 at -O3 takes `"[" + std::string` for an overlapping copy.
+  std::string text = "[";
   if (const auto* key = std::get_if<LuaKey>(&step)) {
-    if (const auto* text = std::get_if<std::string>(&key->Value)) {
-      return "[" + key->Field + "=\"" + *text + "\"]";
+    text += key->Field;
+    text += '=';
+    if (const auto* value = std::get_if<std::string>(&key->Value)) {
+      text += '"';
+      text += *value;
+      text += '"';
+    } else {
+      text += std::to_string(std::get<std::int64_t>(key->Value));
     }
-    return "[" + key->Field + "=" + std::to_string(std::get<std::int64_t>(key->Value)) + "]";
+  } else {
+    text += std::to_string(std::get<std::int64_t>(step) + 1);
   }
-  return "[" + std::to_string(std::get<std::int64_t>(step) + 1) + "]";
+  text += ']';
+  return text;
 }
 
 // A map key as text; a keyed step names no map entry.

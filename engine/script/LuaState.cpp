@@ -127,7 +127,8 @@ void LuaState::OpenSandbox() {
 }
 
 Status LuaState::LoadChunk(lua_State* L, std::string_view code, std::string_view chunkName) {
-  std::string name = "=" + std::string(chunkName);
+  std::string name = "=";  // appended, not `"=" + std::string`: g++ 12 -O3 warns on that
+  name += chunkName;
   if (luaL_loadbufferx(L, code.data(), code.size(), name.c_str(), "t") != LUA_OK) {
     std::string msg = lua_tostring(L, -1) != nullptr ? lua_tostring(L, -1) : "cannot load";
     lua_pop(L, 1);

@@ -186,8 +186,11 @@ TEST(JsonReadTest, EnumRangeIsItsUnderlyingType) {
 
 TEST(JsonReadTest, LargeMapKeepsOrder) {
   engine::OrderedMap<std::string, int> m;
-  for (int i = 5000; i > 0; --i)
-    m.Insert("k" + std::to_string(i * 7 % 5001), i);
+  for (int i = 5000; i > 0; --i) {
+    std::string key = "k";  // appended: g++ 12 -O3 warns on `"k" + std::string`
+    key += std::to_string(i * 7 % 5001);
+    m.Insert(key, i);
+  }
   engine::OrderedMap<std::string, int> back;
   ASSERT_TRUE(Read(Write(m), back).IsOk());
   EXPECT_TRUE(back == m);

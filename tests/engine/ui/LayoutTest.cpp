@@ -17,7 +17,9 @@ class LayoutTest : public UiFixture {
   std::vector<Node*> Fill(Node& group, const std::vector<std::pair<float, float>>& sizes) {
     std::vector<Node*> out;
     for (std::size_t i = 0; i < sizes.size(); ++i) {
-      Node& c = group.Add<Node>("c" + std::to_string(i));
+      std::string name = "c";  // appended: g++ 12 -O3 warns on `"c" + std::string`
+      name += std::to_string(i);
+      Node& c = group.Add<Node>(name);
       c.Width = sizes[i].first;
       c.Height = sizes[i].second;
       out.push_back(&c);
