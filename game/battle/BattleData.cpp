@@ -159,11 +159,9 @@ void BattleData::BattleInit(const std::vector<std::string>& enemy, float factor,
                             BattleTypeEnum battleType) {
   std::vector<NpcData> records;
   for (const std::string& name : enemy) {
-    if (std::optional<NpcData> npc = NpcMgr::RandomNpc(name, factor)) {
+    // An unknown name is left out (RandomNpc says so in the developer log).
+    if (std::optional<NpcData> npc = NpcMgr::RandomNpc(name, factor))
       records.push_back(std::move(*npc));
-    } else {
-      engine::Log::Debug("BattleInit: no person named " + name + "; left out");
-    }
   }
   BattleInit(std::move(records), battleType);
 }
@@ -560,9 +558,11 @@ void BattleData::BattleResult(BattleResultEnum kind) {
 
 void BattleData::ShowBattleConfirm(const std::string& text) {
   // The dialog may outlive the engine (a scene torn down with it open): the callbacks check.
+  // It may also be answered after a new battle was set up: it then belongs to nothing.
   std::weak_ptr<bool> alive = alive_;
-  auto quit = [this, alive] {
-    if (auto a = alive.lock(); a && *a) BattleQuit();
+  const std::uint64_t battle = battleSerial_;
+  auto quit = [this, alive, battle] {
+    if (auto a = alive.lock(); a && *a && battle == battleSerial_) BattleQuit();
   };
   MessageHelper::ShowConfirm(text, quit, "战斗结果", quit);
 }

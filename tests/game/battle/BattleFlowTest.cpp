@@ -102,6 +102,38 @@ TEST_F(BattleFixture, ASecondBattleStartsItsLogAgain) {
   EXPECT_EQ(bd.TurnNum, 1);
 }
 
+TEST_F(BattleFixture, AResultDialogOfAnEarlierBattleQuitsNothing) {
+  AddMember(Person(0, "主角", 100, 10, 0, 5));
+  bd.BattleInit(std::vector<NpcData>{}, BattleTypeEnum::NULL_);
+  RunWaiting(10);
+  ASSERT_EQ(MessageHelper::PendingConfirms().size(), 1u);
+  auto stale = MessageHelper::PendingConfirms().front();
+  MessageHelper::PendingConfirms().clear();
+  bd.BattleInit(std::vector<NpcData>{}, BattleTypeEnum::NULL_);
+  RunWaiting(10);
+  ASSERT_TRUE(bd.AwaitingQuit());
+  stale.OnOk();
+  EXPECT_TRUE(bd.AwaitingQuit());
+  EXPECT_FLOAT_EQ(GameMgr::RtData().Statistics[5], 0);
+  AnswerResult();
+  EXPECT_FALSE(bd.AwaitingQuit());
+  EXPECT_FLOAT_EQ(GameMgr::RtData().Statistics[5], 1);
+}
+
+TEST_F(BattleFixture, TheSummaryShowsUnitsWithLifeInnerForceAndStates) {
+  AddMember(Person(0, "主角", 100, 10, 0, 5));
+  bd.BattleInit({Person(100, "甲", 50, 1, 0, 1)}, BattleTypeEnum::NULL_);
+  bd.AddUnitState(1, "中毒", 3, false);
+  bd.Step(1.0f);
+  const std::string s = bd.Summary();
+  EXPECT_NE(s.find("turn 1, state PLAY, now 0, no result"), std::string::npos) << s;
+  EXPECT_NE(s.find("0 [我方] 主角 生命 100.0/100.0 内力 100.0/100.0 CHOOSED"), std::string::npos)
+      << s;
+  EXPECT_NE(s.find("1 [敌方] 甲 生命 50.0/50.0 内力 100.0/100.0 NULL 状态: 中毒(3层)"),
+            std::string::npos)
+      << s;
+}
+
 TEST_F(BattleFixture, AnEmptyOpposingSideIsWonAtTheFirstHitPointChange) {
   AddMember(Person(0, "主角", 100, 10, 0, 5));
   bd.BattleInit(std::vector<NpcData>{}, BattleTypeEnum::NULL_);
