@@ -66,6 +66,7 @@ void BM_AutoBattle4v4(benchmark::State& state) {
     c.IsEquiped = true;
     GameMgr::RtData().Companion.push_back(c);
   }
+  const std::vector<CompanionData> party = GameMgr::RtData().Companion;
   std::vector<NpcData> foes;
   for (int i = 0; i < 4; ++i)
     foes.push_back(Fighter(100 + i, "对手" + std::to_string(i), 12, 9.5f + i));
@@ -74,8 +75,8 @@ void BM_AutoBattle4v4(benchmark::State& state) {
   int64_t battles = 0;
   int64_t turns = 0;
   for (auto _ : state) {
-    for (CompanionData& c : GameMgr::RtData().Companion)
-      c.Npc.RefreshNumOnInit();
+    // The same party every time: victories would level it up.
+    GameMgr::RtData().Companion = party;
     bd.BattleInit(foes, BattleTypeEnum::NULL_);
     for (int i = 0; i < 100000 && !bd.AwaitingQuit(); ++i)
       bd.Step(1.0f);
@@ -89,7 +90,7 @@ void BM_AutoBattle4v4(benchmark::State& state) {
   state.counters["battles/s"] =
       benchmark::Counter(static_cast<double>(battles), benchmark::Counter::kIsRate);
   state.counters["turns/battle"] =
-      benchmark::Counter(battles ? static_cast<double>(turns) / static_cast<double>(battles) : 0);
+      benchmark::Counter(static_cast<double>(turns), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_AutoBattle4v4)->Unit(benchmark::kMicrosecond);
 
