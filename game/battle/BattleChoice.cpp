@@ -7,7 +7,7 @@
 #include "engine/base/Random.h"
 #include "game/base/UtilityHelper.h"
 #include "game/battle/BattleData.h"
-#include "game/session/MyHelper.h"
+#include "game/characters/MyHelper.h"
 #include "game/skills/GongFaData.h"
 #include "game/skills/SkillData.h"
 #include "game/skills/SkillManager.h"

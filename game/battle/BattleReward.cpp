@@ -8,15 +8,16 @@
 #include "engine/base/OrderedMap.h"
 #include "engine/base/Random.h"
 #include "game/activities/XuanShangData.h"
+#include "game/activities/XuanShangProgress.h"
 #include "game/battle/BattleData.h"
 #include "game/battle/BattleRecords.h"
 #include "game/battle/OtherMgr.h"
+#include "game/characters/MyHelper.h"
 #include "game/characters/NpcMgr.h"
 #include "game/items/EquipmentBase.h"
 #include "game/items/InventoryMgr.h"
 #include "game/items/ItemBase.h"
 #include "game/items/ItemCatalogue.h"
-#include "game/session/MyHelper.h"
 
 namespace tolvarin {
 namespace {
@@ -205,7 +206,8 @@ void BattleData::GetReward() {
   if (BattleRecords* records = BattleRecords::TryCurrent(); records && records->XuanShangs) {
     for (const NpcData& person : defeated) {
       for (XuanShangData& bounty : *records->XuanShangs)
-        if (bounty.Type == XuanShangType::Battle) bounty.UpdateResult(person.Name, 1);
+        if (bounty.Type == XuanShangType::Battle)
+          XuanShangProgress::UpdateResult(bounty, person.Name, 1);
     }
   }
   RewardStep(std::move(defeated), 0, std::make_shared<BattleRewardData>());

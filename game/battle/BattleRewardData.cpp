@@ -7,10 +7,10 @@
 #include "engine/json/Reflect.h"
 #include "game/characters/CompanionData.h"
 #include "game/characters/CompanionMgr.h"
+#include "game/characters/MyHelper.h"
 #include "game/items/EquipmentBase.h"
 #include "game/items/InventoryMgr.h"
 #include "game/items/ItemBase.h"
-#include "game/session/MyHelper.h"
 
 namespace tolvarin {
 

@@ -5,9 +5,9 @@
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "game/battle/BattleData.h"
+#include "game/characters/MyHelper.h"
 #include "game/characters/PeopleState.h"
 #include "game/items/InventoryMgr.h"
-#include "game/session/MyHelper.h"
 #include "game/skills/SkillData.h"
 #include "game/skills/SkillManager.h"
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/base/Random.h"
+#include "game/activities/XuanShangData.h"
 #include "game/battle/BattleData.h"
 #include "game/battle/OtherMgr.h"
 #include "game/items/EquipmentBase.h"
@@ -296,6 +297,26 @@ TEST_F(BattleFixture, VictoryPaysEveryActiveMemberTheWholeExperience) {
     EXPECT_EQ(c.Npc.GetLevel(), party[0].Npc.GetLevel());
   }
   EXPECT_GE(GameMgr::Player().GetMoney(), 22);
+}
+
+TEST_F(BattleFixture, VictoryCountsDefeatedOpponentsForBattleBounties) {
+  XuanShangData hunt;
+  hunt.Type = XuanShangType::Battle;
+  hunt.State = MissionState::ACCEPTED;
+  hunt.Data = {StringToInt{"野狗", 2}};
+  hunt.Result = hunt.Data;
+  hunt.EndTime.Set(9, 0);
+  XuanShangData errand = hunt;
+  errand.Type = XuanShangType::Require;
+  GameMgr::RtData().XuanShangs = {hunt, errand};
+  GameMgr::sysData().IsAutoBattle = true;
+  AddMember(Person(0, "主角", 5000, 300, 0, 10));
+  bd.BattleInit({Person(100, "野狗", 50, 0, 0, 1), Person(101, "野狗", 50, 0, 0, 1)},
+                BattleTypeEnum::NULL_);
+  Run([](BattleData&) {});
+  ASSERT_EQ(bd.Result, BattleResultEnum::Success);
+  EXPECT_EQ(GameMgr::RtData().XuanShangs[0].Result[0].Value, 0);
+  EXPECT_EQ(GameMgr::RtData().XuanShangs[1].Result[0].Value, 2);
 }
 
 TEST(BattleRewardMessage, TextsOfTheWholeRewardAndOfItemsOnly) {
