@@ -18,6 +18,7 @@
 #include "engine/ui/Input.h"
 #include "engine/ui/UiQuery.h"
 #include "engine/ui/UiSystem.h"
+#include "game/battle/BattleData.h"
 #include "game/session/GameMgr.h"
 #include "game/ui/main/DayPeriod.h"
 #include "game/world/SceneObjectData.h"
@@ -192,6 +193,15 @@ void RegisterTestBindings(engine::LuaState& lua, engine::App& app, engine::ui::I
                   if (!GameMgr::Instance || !GameMgr::Instance->IsGameStarted())
                     return std::nullopt;
                   return engine::json::Write(GameMgr::RtData());
+                })
+      // The battle in progress: turn, state, result and every unit with life, inner force and
+      // states; nothing when no battle was set up in this scene.
+      .Function("battle",
+                []() -> std::optional<std::string> {
+                  if (!BattleData::Instance ||
+                      (BattleData::Instance->Units.empty() && BattleData::Instance->TurnNum == 0))
+                    return std::nullopt;
+                  return BattleData::Instance->Summary();
                 })
       .Function("setclock",
                 [](const std::string& text) {

@@ -24,6 +24,14 @@ struct BattleRewardData {
   // By catalogue name; a name the catalogue does not know adds nothing.
   void RewardAdd(const std::string& itemName, int num);
 
+  // Hands everything out: items and equipment into the player's backpack, money and fame to
+  // the player, the whole experience to every member of the battle party.
+  void GetReward(bool showinfo) const;
+  // "获得120经验,35金钱,狼皮*1" with coloured names; equipment in its template's colour.
+  std::string GetRewardMeg() const;
+  // Only the items; "无" when there are none.
+  std::string GetOnlyItemRewardMeg() const;
+
   static void Describe(engine::RecordBuilder<BattleRewardData>& r);
 };
 

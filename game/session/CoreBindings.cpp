@@ -27,6 +27,7 @@ void RegisterSessionBindings(engine::LuaState& lua) {
   RegisterItemBindings(lua);
   RegisterSkillBindings(lua);
   RegisterEnumBindings(lua);
+  RegisterBattleBindings(lua);
 }
 
 void RegisterCoreBindings(engine::LuaState& lua) {

@@ -14,11 +14,13 @@ GameSession::GameSession() : engine::Node("GameSession"), people_(*this), world_
   PeopleState::Install(people_);
   ItemCatalogue::Install(items_);
   SkillCatalogue::Install(skills_);
+  BattleRecords::Install(battles_);
   WorldState::Install(world_);
 }
 
 GameSession::~GameSession() {
   WorldState::Remove(world_);
+  BattleRecords::Remove(battles_);
   SkillCatalogue::Remove(skills_);
   ItemCatalogue::Remove(items_);
   PeopleState::Remove(people_);
@@ -46,6 +48,10 @@ void GameSession::Point() {
   skills_.Skills = &internalData_.Skills;
   skills_.GongFas = &internalData_.GongFas;
   skills_.SpecialEffects = &internalData_.SpecialEffects;
+
+  battles_.Statistics = &runtimeData_.Statistics;
+  battles_.XuanShangs = &runtimeData_.XuanShangs;
+  battles_.IsAutoBattle = &systemData_.IsAutoBattle;
 
   world_.Scenes = &runtimeData_.Scenes;
   world_.SceneName = &runtimeData_.SceneName;

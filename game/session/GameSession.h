@@ -2,6 +2,7 @@
 
 #include "engine/app/Node.h"
 #include "game/base/InstalledPort.h"
+#include "game/battle/BattleRecords.h"
 #include "game/characters/PeopleState.h"
 #include "game/items/ItemCatalogue.h"
 #include "game/session/GameData.h"
@@ -73,6 +74,7 @@ class GameSession : public engine::Node, public InstalledPort<GameSession> {
   People people_;
   Catalogue items_;
   SkillCatalogue skills_;
+  BattleRecords battles_;
   World world_;
   GameMgr* game_ = nullptr;
 };

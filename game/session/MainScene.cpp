@@ -5,6 +5,7 @@
 #include "engine/app/App.h"
 #include "engine/base/Log.h"
 #include "game/base/MessageHelper.h"
+#include "game/battle/BattleData.h"
 #include "game/characters/NpcMgr.h"
 #include "game/session/GameMgr.h"
 #include "game/session/GameSession.h"
@@ -37,6 +38,8 @@ void BuildMainScene(engine::Node& root, SceneInterface* ui) {
   root.Add<WorldMgr>().SetName("WorldMgr");
   root.Add<NpcMgr>().SetName("NpcMgr");
   root.Add<SkillManager>().SetName("SkillManager");
+  // After the managers its rules call; before the screens, which follow its events.
+  root.Add<BattleData>();
   if (ui) ui->AddScreens(root);
 }
 

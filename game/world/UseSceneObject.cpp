@@ -6,6 +6,7 @@
 #include "game/base/ContentNames.h"
 #include "game/base/GamePresenter.h"
 #include "game/base/MessageHelper.h"
+#include "game/battle/BattleData.h"
 #include "game/characters/CompanionData.h"
 #include "game/characters/CompanionMgr.h"
 #include "game/characters/MyHelper.h"
@@ -29,10 +30,13 @@ void OpenWindow(const std::string& name) {
   if (!GamePresenter::Current().OpenWindow(name)) NotBuilt("window " + name);
 }
 
-// Only the neighbour's battle ends the step; it is the one thing here that waits for another
-// subsystem (the battle), so it is logged until that exists.
+// The neighbour woken by the noise comes to fight; the battle ends the night's step.
 bool NeighbourBattle() {
-  engine::Log::Debug("scene object: the neighbour battle (邻居) is not built yet; skipped");
+  if (BattleData* battle = BattleData::Instance) {
+    battle->BattleInit(std::vector<std::string>{"邻居"}, 1.0f, BattleTypeEnum::NULL_);
+  } else {
+    engine::Log::Debug("scene object: no battle engine for the neighbour (邻居); skipped");
+  }
   return true;
 }
 
