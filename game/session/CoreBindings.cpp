@@ -27,6 +27,7 @@ void RegisterSessionBindings(engine::LuaState& lua) {
   RegisterItemBindings(lua);
   RegisterSkillBindings(lua);
   RegisterEnumBindings(lua);
+  RegisterDialogueBindings(lua);
 }
 
 void RegisterCoreBindings(engine::LuaState& lua) {

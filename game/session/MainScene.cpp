@@ -6,9 +6,11 @@
 #include "engine/base/Log.h"
 #include "game/base/MessageHelper.h"
 #include "game/characters/NpcMgr.h"
+#include "game/dialogue/DialogMgr.h"
 #include "game/session/GameMgr.h"
 #include "game/session/GameSession.h"
 #include "game/session/SceneInterface.h"
+#include "game/session/ScriptBindings.h"
 #include "game/skills/SkillManager.h"
 #include "game/world/WorldMgr.h"
 
@@ -37,6 +39,11 @@ void BuildMainScene(engine::Node& root, SceneInterface* ui) {
   root.Add<WorldMgr>().SetName("WorldMgr");
   root.Add<NpcMgr>().SetName("NpcMgr");
   root.Add<SkillManager>().SetName("SkillManager");
+  // Dialogue scripts run on the manager's own state, with every binding a test script has.
+  auto& dialog = root.Add<DialogMgr>();
+  dialog.SetName("DialogMgr");
+  RegisterSessionBindings(dialog.Lua());
+  if (ui) ui->AddBindings(dialog.Lua());
   if (ui) ui->AddScreens(root);
 }
 

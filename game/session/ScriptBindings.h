@@ -18,5 +18,6 @@ void RegisterItemBindings(engine::LuaState& lua);
 void RegisterSkillBindings(engine::LuaState& lua);
 // The enumerations of the records, as tables of their code names.
 void RegisterEnumBindings(engine::LuaState& lua);
+void RegisterDialogueBindings(engine::LuaState& lua);
 
 }  // namespace tolvarin
