@@ -10,6 +10,7 @@
 #include "game/characters/NpcData.h"
 #include "game/characters/PeopleState.h"
 #include "game/dialogue/DialogMgr.h"
+#include "game/dialogue/StoryBattles.h"
 #include "game/items/InventoryMgr.h"
 #include "game/session/GameMgr.h"
 #include "game/session/MyHelper.h"
@@ -166,6 +167,16 @@ void RegisterDialogueBindings(engine::LuaState& lua) {
                 })
       .Function("CheckCompanion",
                 [](const std::string& name) { return CompanionMgr::GetCompanion(name) != nullptr; })
+      .Function("StoryBattle",
+                [](const std::string& story) {
+                  const StoryBattle battle = StoryBattleOf(story);
+                  // The battle engine takes the enemies here once it exists; until then the
+                  // story goes on as won, so the opening and the missions can be played.
+                  engine::Log::Debug("StoryBattle " + story + ": " +
+                                     std::to_string(battle.Enemies.size()) +
+                                     " enemies, no battle engine yet; counted as won");
+                  Dialog().StartConversation(story + "成功", "");
+                })
       .Function("AddCompanionInvite", [](const std::string& name) {
         auto& invites = GameMgr::RtData().CompanionInvite;
         invites.push_back(name);

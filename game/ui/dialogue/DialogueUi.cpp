@@ -10,6 +10,7 @@
 #include "game/ui/dialogue/MenuDialog.h"
 #include "game/ui/dialogue/NameEntryPanel.h"
 #include "game/ui/dialogue/SayDialog.h"
+#include "game/ui/dialogue/UITalkPanel.h"
 
 namespace tolvarin {
 namespace {
@@ -26,6 +27,7 @@ void RegisterDialogueTemplates() {
   Keep<MenuDialog>();
   Keep<NameEntryPanel>();
   Keep<InteractWindow>();
+  Keep<UITalkPanel>();
 }
 
 DialogueUi::DialogueUi() {
