@@ -6,12 +6,17 @@
 #include "engine/script/LuaBind.h"
 #include "engine/script/LuaState.h"
 #include "game/base/MessageHelper.h"
+#include "game/base/ObjectQuality.h"
+#include "game/characters/CompanionData.h"
 #include "game/characters/CompanionMgr.h"
 #include "game/characters/MyHelper.h"
 #include "game/characters/NpcData.h"
 #include "game/characters/PeopleState.h"
+#include "game/dialogue/CheckEquip.h"
 #include "game/dialogue/DialogMgr.h"
+#include "game/dialogue/DialogueDisplay.h"
 #include "game/dialogue/StoryBattles.h"
+#include "game/dialogue/Teaching.h"
 #include "game/items/InventoryMgr.h"
 #include "game/session/GameMgr.h"
 #include "game/session/ScriptBindings.h"
@@ -77,6 +82,30 @@ bool CheckItemMulti(const std::vector<std::pair<std::string, int>>& wanted, bool
     if (!InventoryMgr::ItemCheck(name, num, show)) return false;
   }
   return true;
+}
+
+// The person picker of a script's teaching: every companion the test lets through; the pick is
+// taught by `teach`.
+void PickCompanion(const std::function<bool(const NpcData&)>& eligible,
+                   const std::function<void(NpcData&)>& teach) {
+  std::vector<std::string> names;
+  for (const CompanionData& c : GameMgr::RtData().Companion) {
+    if (eligible(c.Npc)) names.push_back(c.Npc.Name);
+  }
+  DialogueDisplay* display = DialogueDisplay::TryCurrent();
+  if (names.empty() || display == nullptr) {
+    engine::Log::Debug("DialogMgr: nobody to teach, or no menu to pick from");
+    return;
+  }
+  display->ShowMenu(names, [names, teach](std::size_t i) {
+    if (i >= names.size()) return;
+    for (CompanionData& c : GameMgr::RtData().Companion) {
+      if (c.Npc.Name == names[i]) {
+        teach(c.Npc);
+        return;
+      }
+    }
+  });
 }
 
 }  // namespace
@@ -176,6 +205,36 @@ void RegisterDialogueBindings(engine::LuaState& lua) {
                                      std::to_string(battle.Enemies.size()) +
                                      " enemies, no battle engine yet; counted as won");
                   Dialog().StartConversation(story + "成功", "");
+                })
+      .Function("AddSkill",
+                [](const std::string& name, int money, const std::string& npc) {
+                  return Teaching::AddSkill(name, money, npc) == Teaching::Result::Taught;
+                })
+      .Function("AddSkillToNpc",
+                [](const std::string& name, int money) {
+                  PickCompanion(
+                      [name](const NpcData& n) { return !Teaching::KnowsSkill(n, name); },
+                      [name, money](NpcData& n) { Teaching::TeachSkill(name, money, n, false); });
+                })
+      .Function("AddGongFaToNpc",
+                [](const std::string& name, int money) {
+                  PickCompanion(
+                      [name](const NpcData& n) { return !Teaching::KnowsGongFa(n, name); },
+                      [name, money](NpcData& n) { Teaching::TeachGongFa(name, money, n); });
+                })
+      .Function("CheckEquip",
+                [](const std::string& equip, bool isPlayer, const std::string& name) {
+                  return CheckEquip(equip, isPlayer, name);
+                })
+      .Function("AddEquip",
+                [](const std::string& name, int quality, const std::string& maker) {
+                  auto equip =
+                      InventoryMgr::GenerateEquip(name, static_cast<ObjectQuality>(quality), maker);
+                  if (!equip) {
+                    engine::Log::Debug("DialogMgr.AddEquip: no equipment " + name);
+                    return;
+                  }
+                  InventoryMgr::AddEquip(std::move(*equip), true, -1);
                 })
       .Function("AddCompanionInvite", [](const std::string& name) {
         auto& invites = GameMgr::RtData().CompanionInvite;

@@ -7,6 +7,7 @@
 #include "engine/script/LuaState.h"
 #include "game/characters/CompanionData.h"
 #include "game/session/GameMgr.h"
+#include "game/skills/SkillData.h"
 #include "tests/game/dialogue/DialogueTestSupport.h"
 
 namespace tolvarin::test {
@@ -300,6 +301,16 @@ TEST_F(DialogMgrTest, NameEntry) {
   EXPECT_EQ(Mgr().Charts().Find("Settings")->GetString("PlayerName"), "一二三四五六七");
   ASSERT_EQ(display.Lines.size(), 1u);
   EXPECT_EQ(display.Lines[0].Speaker, "一二三四五六七");
+
+  // "秋风" learns "一剑秋风", on the bar.
+  SkillData skill;
+  skill.Id = 40;
+  skill.Name = "一剑秋风";
+  GameMgr::InData().Skills.push_back(skill);
+  EXPECT_EQ(display.NameEntry("秋风"), "");
+  ASSERT_EQ(GameMgr::Player().Skills.size(), 1u);
+  EXPECT_EQ(GameMgr::Player().Skills[0].Id, 40);
+  EXPECT_EQ(GameMgr::Player().SkillEquiped, std::vector<int>{40});
 }
 
 }  // namespace
