@@ -144,7 +144,6 @@ void SayDialog::Advance() {
 }
 
 void SayDialog::OnUpdate(float dt) {
-  BaseWindow::OnUpdate(dt);
   if (blockedFor_ > 0) blockedFor_ -= dt;
   if (!done_ || IsRevealed()) return;
   shownExact_ += dt * CharactersPerSecond;
