@@ -75,10 +75,16 @@ void DialogMgr::OnCreated() {
 void DialogMgr::OnDestroyed() {
   EventManager::RemoveEventListener(EventManager::Listener::Make(this, 0, nullptr));
   ConversationStarter::Remove(*this);
-  flowDict.StopAllBlocks();
-  flowDict.SetHost(nullptr);
+  // Nothing may go on while the scene comes down: answers still held by windows are void, and
+  // stopping the blocks must not resume a script.
+  token_.reset();
   scripts_.clear();
   queue_.clear();
+  timers_.clear();
+  blockWaiters_.clear();
+  deferred_.clear();
+  flowDict.SetHost(nullptr);
+  flowDict.StopAllBlocks();
   Singleton<DialogMgr>::OnDestroyed();
 }
 
@@ -210,8 +216,8 @@ json DialogMgr::Await(const std::function<void(Answer)>& start) {
   };
   auto state = std::make_shared<State>();
   const int id = running_;
-  start([this, state, id](json value) {
-    if (state->Done) return;
+  start([this, state, id, alive = std::weak_ptr<int>(token_)](json value) {
+    if (state->Done || alive.expired()) return;
     state->Done = true;
     state->Value = std::move(value);
     if (!state->InCall && id != 0) Resume(id, {state->Value});

@@ -146,6 +146,8 @@ class DialogMgr : public Singleton<DialogMgr>,
   // The one-off line's block waits for its end.
   std::map<std::string, Answer> blockWaiters_;
   std::vector<std::pair<int, std::vector<nlohmann::json>>> deferred_;
+  // Answers held by windows check it: gone once the manager is coming down.
+  std::shared_ptr<int> token_ = std::make_shared<int>(0);
   bool isNamed = false;
   std::string nowChart;
   std::string customKind;
