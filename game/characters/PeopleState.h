@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/OrderedMap.h"
 #include "game/base/InstalledPort.h"
 
 namespace tolvarin {
@@ -33,9 +34,13 @@ struct PeopleState : InstalledPort<PeopleState> {
   int* NpcId = nullptr;
   // The level-reward tiers the player has opened: Key = tier, Value = 1 while unclaimed.
   std::vector<IntToInt>* LevelReward = nullptr;
+  // Which portrait the player chose at creation.
+  int* PlayerId = nullptr;
   const std::vector<NpcData>* NpcTemplates = nullptr;
   const std::vector<CompanionData>* CompanionTemplates = nullptr;
   const std::vector<TitleData>* TitleTemplates = nullptr;
+  // Small-talk lines by person.
+  const engine::OrderedMap<std::string, std::vector<std::string>>* NormalTalk = nullptr;
 
   // Party member 0; an empty party is a programming error (std::logic_error).
   NpcData& Player() const;

@@ -28,6 +28,7 @@ void RegisterSessionBindings(engine::LuaState& lua) {
   RegisterSkillBindings(lua);
   RegisterEnumBindings(lua);
   RegisterBattleBindings(lua);
+  RegisterDialogueBindings(lua);
 }
 
 void RegisterCoreBindings(engine::LuaState& lua) {

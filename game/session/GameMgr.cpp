@@ -28,6 +28,7 @@
 #include "game/characters/MyHelper.h"
 #include "game/characters/NpcData.h"
 #include "game/characters/NpcMgr.h"
+#include "game/dialogue/DialogMgr.h"
 #include "game/items/EquipmentBase.h"
 #include "game/items/InventoryMgr.h"
 #include "game/items/TradeData.h"
@@ -121,9 +122,13 @@ int TriggerValue(const std::string& mission, const std::string& key) {
   return 0;
 }
 
-// A line without a speaker; the dialogue display that shows it is not built yet.
+// A line of the player's own thoughts, as the say dialog shows one-off lines.
 void ShowLine(const std::string& line) {
-  engine::Log::Debug("GameMgr: no dialogue display for the line: " + line);
+  if (DialogMgr::Instance == nullptr) {
+    engine::Log::Debug("GameMgr: no dialogue manager for the line: " + line);
+    return;
+  }
+  DialogMgr::Instance->CreateDialog("", line, true);
 }
 
 // A scene that no scene lists as a location: where a save without a usable scene resumes.
@@ -387,6 +392,12 @@ void GameMgr::StartNewGame() {
       !GamePresenter::Current().OpenWindow("StartChooseWindow")) {
     // Without the creation window there is no opening story to walk the player in either, so
     // the game begins in the first place of the world rather than nowhere.
+    // The content's opening story names the player and walks them in.
+    DialogMgr* dialog = DialogMgr::Instance;
+    if (dialog && dialog->ExecuteLuaScript(DialogMgr::GameStart)) {
+      engine::Log::Debug("GameMgr: no character creation window yet; the opening story begins");
+      return;
+    }
     const SceneData* root = FirstRootScene(rt.Scenes);
     engine::Log::Debug("GameMgr: no character creation window yet; the new game begins in " +
                        (root ? root->Name : std::string("no scene")));

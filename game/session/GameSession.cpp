@@ -36,9 +36,11 @@ void GameSession::Point() {
   people_.CompanionInvite = &runtimeData_.CompanionInvite;
   people_.NpcId = &runtimeData_.NpcId;
   people_.LevelReward = &runtimeData_.LevelReward;
+  people_.PlayerId = &runtimeData_.PlayerId;
   people_.NpcTemplates = &internalData_.Npcs;
   people_.CompanionTemplates = &internalData_.Companions;
   people_.TitleTemplates = &internalData_.Titles;
+  people_.NormalTalk = &internalData_.NormalTalk;
 
   items_.Items = &internalData_.Items;
   items_.Equips = &internalData_.Equips;
@@ -60,6 +62,7 @@ void GameSession::Point() {
   world_.Trades = &runtimeData_.Trades;
   world_.MissionTemplates = &internalData_.Missions;
   world_.SceneGrids = &internalData_.SceneGrids;
+  world_.SpecialTags = &runtimeData_.SpecialTags;
 }
 
 void GameSession::Attach(GameMgr& game) {

@@ -7,9 +7,11 @@
 #include "game/base/MessageHelper.h"
 #include "game/battle/BattleData.h"
 #include "game/characters/NpcMgr.h"
+#include "game/dialogue/DialogMgr.h"
 #include "game/session/GameMgr.h"
 #include "game/session/GameSession.h"
 #include "game/session/SceneInterface.h"
+#include "game/session/ScriptBindings.h"
 #include "game/skills/SkillManager.h"
 #include "game/world/WorldMgr.h"
 
@@ -40,6 +42,11 @@ void BuildMainScene(engine::Node& root, SceneInterface* ui) {
   root.Add<SkillManager>().SetName("SkillManager");
   // After the managers its rules call; before the screens, which follow its events.
   root.Add<BattleData>();
+  // Dialogue scripts run on the manager's own state, with every binding a test script has.
+  auto& dialog = root.Add<DialogMgr>();
+  dialog.SetName("DialogMgr");
+  RegisterSessionBindings(dialog.Lua());
+  if (ui) ui->AddBindings(dialog.Lua());
   if (ui) ui->AddScreens(root);
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 
 namespace engine {
+class LuaState;
 class Node;
-}
+}  // namespace engine
 
 namespace tolvarin {
 
@@ -13,6 +14,8 @@ class SceneInterface {
   virtual ~SceneInterface() = default;
   virtual void AddManagers(engine::Node& root) = 0;
   virtual void AddScreens(engine::Node& root) = 0;
+  // The interface's script bindings, on the dialogue scripts' state.
+  virtual void AddBindings(engine::LuaState& /*lua*/) {}
 };
 
 }  // namespace tolvarin

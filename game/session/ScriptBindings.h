@@ -19,5 +19,6 @@ void RegisterSkillBindings(engine::LuaState& lua);
 // The enumerations of the records, as tables of their code names.
 void RegisterEnumBindings(engine::LuaState& lua);
 void RegisterBattleBindings(engine::LuaState& lua);
+void RegisterDialogueBindings(engine::LuaState& lua);
 
 }  // namespace tolvarin

@@ -9,6 +9,7 @@
 #include "game/ui/UIMgr.h"
 #include "game/ui/UiBindings.h"
 #include "game/ui/common/CommonBindings.h"
+#include "game/ui/dialogue/DialogueUi.h"
 #include "game/ui/log/LogWindow.h"
 #include "game/ui/widgets/AudioMgr.h"
 
@@ -20,9 +21,14 @@ class MainSceneInterface : public SceneInterface {
   void AddManagers(engine::Node& root) override {
     root.Add<UIMgr>().SetName("UIMgr");
     root.Add<AudioMgr>().SetName("AudioMgr");
+    root.Add<DialogueUi>();
   }
   // The main screen frame and the log are placed from the start, in the fixed layer under
   // every window.
+  void AddBindings(engine::LuaState& lua) override {
+    RegisterUiBindings(lua);
+    RegisterCommonBindings(lua);
+  }
   void AddScreens(engine::Node& /*root*/) override {
     if (engine::ui::Widget* fixed = UIMgr::FixedTrans()) {
       Templates::Create(UIMain::TemplatePath, *fixed);

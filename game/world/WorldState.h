@@ -10,6 +10,7 @@
 namespace tolvarin {
 
 struct SceneData;
+struct StringToInt;
 struct SceneObjectData;
 struct Mission;
 struct MissionSave;
@@ -32,6 +33,8 @@ class WorldState : public InstalledPort<WorldState> {
   std::vector<TradeData>* Trades = nullptr;
   const std::vector<Mission>* MissionTemplates = nullptr;
   const std::vector<SceneObjectData>* SceneGrids = nullptr;
+  // The scripts' persistent counters and story flags (stolen books, eggs, ...).
+  std::vector<StringToInt>* SpecialTags = nullptr;
 
   // Raised after every advance of the clock and once when a game has started.
   Notification OnTimeChanged;

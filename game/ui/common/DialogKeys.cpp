@@ -4,6 +4,8 @@
 #include "game/ui/UIMgr.h"
 #include "game/ui/common/AlertWindow.h"
 #include "game/ui/common/ConfirmWindow.h"
+#include "game/ui/dialogue/NameEntryPanel.h"
+#include "game/ui/dialogue/SayDialog.h"
 
 namespace tolvarin {
 
@@ -34,6 +36,14 @@ bool AnswerTopDialog() {
     }
     if (auto* alert = dynamic_cast<AlertWindow*>(window); alert && alert->IsShowing()) {
       alert->Dismiss();
+      return true;
+    }
+    if (auto* say = dynamic_cast<SayDialog*>(window); say && say->IsSaying()) {
+      say->Advance();
+      return true;
+    }
+    if (auto* name = dynamic_cast<NameEntryPanel*>(window); name && name->IsAsking()) {
+      name->Confirm();
       return true;
     }
     return false;

@@ -9,6 +9,8 @@
 #include "game/characters/NpcData.h"
 #include "game/characters/NpcMgr.h"
 #include "game/session/GameMgr.h"
+#include "game/ui/UIMgr.h"
+#include "game/ui/dialogue/InteractWindow.h"
 #include "game/ui/icons/IconView.h"
 #include "game/world/SceneObjectData.h"
 #include "game/world/WorldMgr.h"
@@ -187,7 +189,8 @@ void UISceneGrid::OnClickSceneGrid() {
     }
     case SceneGridType::Object:
     case SceneGridType::Npc:
-      engine::Log::Debug("interaction window not built yet: " + thisGrid.Name);
+      UIMgr::OpenWnd(InteractWindow::WndName);
+      if (auto* window = UIMgr::GetWnd<InteractWindow>()) window->UIInit(thisGrid);
       return;
     default:
       engine::Log::Debug("scene entry " + thisGrid.Name + ": unknown type");

@@ -7,6 +7,22 @@ for _ = 1, 200 do
 end
 assert(GameMgr.IsGameStarted, "the game started")
 
+-- A new game opens with the name entry and the opening story (played whole in
+-- opening_and_talk.lua); through them here by keys.
+step(10)
+if visible("你的名字") then
+  clicknode("Field")
+  typetext("林秋")
+  key("Return")
+  key("Return")
+  for _ = 1, 600 do
+    if GameMgr.RtData.SceneName ~= "" and not DialogMgr.IsBusy() then break end
+    if visible("（不理他们，继续看窗外）") then click("（不理他们，继续看窗外）") else key("Return") end
+    step(1)
+  end
+  step(4)
+end
+
 local rt = GameMgr.RtData
 local indata = GameMgr.InData
 local LOCATION, OBJECT, NPC = 0, 1, 2

@@ -8,6 +8,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/UiQuery.h"
+#include "game/ui/UIMgr.h"
+#include "game/ui/dialogue/InteractWindow.h"
 #include "game/ui/icons/IconView.h"
 #include "game/ui/scene/EntryVisibility.h"
 #include "game/ui/scene/UISceneGrid.h"
@@ -225,18 +227,22 @@ TEST_F(UISceneTest, ClickOnTheCardOutsideTheNameAlsoCounts) {
   EXPECT_EQ(GameMgr::RtData().SceneName, "食堂");
 }
 
-TEST_F(UISceneTest, PeopleAndObjectsWaitForTheInteractionWindow) {
+TEST_F(UISceneTest, PeopleAndObjectsOpenTheInteractionWindow) {
   GameMgr::RtData().Time.Set(1, 10);
   UseWorld(
       {Scene("宿舍", {Entry("周铁山", SceneGridType::Npc), Entry("床", SceneGridType::Object)})},
       "宿舍");
   for (int i : {0, 1}) {
-    engine::Log::ClearRecent();
     const std::string name = View().PoolAt(i).NameButton().PlainText();
     Click(View().PoolAt(i).NameButton());
-    EXPECT_TRUE(Logged("interaction window not built yet: " + name));
+    auto* window = UIMgr::GetWnd<InteractWindow>();
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->isOpen());
+    EXPECT_EQ(window->Entry().Name, name);
     EXPECT_EQ(GameMgr::RtData().SceneName, "宿舍");
     EXPECT_EQ(WorldMgr::Time().Hour, 10);
+    window->Close();
+    Step(2);
   }
 }
 

@@ -1,0 +1,201 @@
+#include "game/dialogue/TalkEntries.h"
+
+#include <algorithm>
+
+#include "engine/base/Log.h"
+#include "engine/base/Random.h"
+#include "engine/io/Resources.h"
+#include "game/characters/CompanionData.h"
+#include "game/characters/NpcData.h"
+#include "game/characters/PeopleState.h"
+#include "game/dialogue/DialogMgr.h"
+#include "game/items/TradeData.h"
+#include "game/world/Mission.h"
+#include "game/world/MissionSave.h"
+#include "game/world/MissionState.h"
+#include "game/world/WorldState.h"
+
+namespace tolvarin {
+namespace {
+
+std::string Colored(const std::string& color, const std::string& text) {
+  return "<color=" + color + ">" + text + "</color>";
+}
+
+const Mission* FindMission(const WorldState& world, const std::string& name) {
+  if (world.MissionTemplates == nullptr) return nullptr;
+  for (const Mission& m : *world.MissionTemplates) {
+    if (m.Name == name) return &m;
+  }
+  return nullptr;
+}
+
+int TriggerOf(const MissionSave& save, const std::string& key) {
+  for (const auto& t : save.Triggers) {
+    if (t.Key == key) return t.Value;
+  }
+  return 0;
+}
+
+// Whether a mission's start talk is offered: never taken, or repeatable and done.
+bool OffersStart(const Mission& mission, const MissionSave* save) {
+  if (save == nullptr) return true;
+  if (!mission.CanRepeated()) return save->MissionState == MissionState::UNACCEPTED;
+  if (save->MissionState != MissionState::COMPLETED && save->MissionState != MissionState::FAILD) {
+    return false;
+  }
+  return TriggerOf(*save, "刷新时间") <= 0;
+}
+
+void AddMissionTalk(std::vector<TalkEntry>& out, const std::string& name, DialogMgr& dialog) {
+  const WorldState* world = WorldState::TryCurrent();
+  if (world == nullptr || world->Missions == nullptr) return;
+  for (const auto& [missionName, save] : *world->Missions) {
+    if (save.MissionState != MissionState::ACCEPTED) continue;
+    const Mission* mission = FindMission(*world, missionName);
+    if (mission == nullptr) {
+      engine::Log::Debug("talk panel: no mission " + missionName);
+      continue;
+    }
+    for (const auto& talk : mission->Talks) {
+      if (talk.Step != save.Step || talk.Name != name) continue;
+      const std::string marker = std::to_string(save.Step) + "-" + name;
+      const bool special = mission->MissionType == MissionType::SPECIAL;
+      const std::string stepTalk = missionName + std::to_string(save.Step);
+      TalkEntry entry{Colored(mission->GetMissionColor(), talk.Str), nullptr, false};
+      if (special && dialog.HaveConversation(stepTalk)) {
+        entry.KeepOpen = true;
+        entry.Action = [&dialog, stepTalk] { dialog.StartConversation(stepTalk, ""); };
+      } else {
+        entry.Action = [&dialog, missionName, marker] {
+          dialog.StartConversation(missionName, marker);
+        };
+      }
+      out.push_back(std::move(entry));
+    }
+  }
+  if (world->MissionTemplates == nullptr) return;
+  for (const Mission& mission : *world->MissionTemplates) {
+    if (!OffersStart(mission, world->Missions->Find(mission.Name))) continue;
+    for (const auto& talk : mission.Talks) {
+      if (talk.Step != -1 || talk.Name != name) continue;
+      const std::string start = mission.Name + "-开始";
+      out.push_back({Colored(mission.GetMissionColor(), talk.Str),
+                     [&dialog, start] { dialog.StartConversation(start, ""); }, false});
+    }
+  }
+}
+
+void SpecialTalk(std::vector<TalkEntry>& out, const NpcData& person, DialogMgr& dialog,
+                 const std::function<void(const std::string&)>& opened) {
+  const std::string& name = person.Name;
+  if (const PeopleState* people = PeopleState::TryCurrent()) {
+    const bool invited = people->CompanionInvite &&
+                         std::find(people->CompanionInvite->begin(), people->CompanionInvite->end(),
+                                   name) != people->CompanionInvite->end();
+    bool hasTemplate = false;
+    if (people->CompanionTemplates) {
+      for (const CompanionData& c : *people->CompanionTemplates) {
+        if (c.Npc.Name == name) hasTemplate = true;
+      }
+    }
+    bool isCompanion = false;
+    if (people->Party) {
+      for (const CompanionData& c : *people->Party) {
+        if (c.Npc.Name == name) isCompanion = true;
+      }
+    }
+    if (invited && hasTemplate && !isCompanion) {
+      const std::string talk = "邀请入队-" + name;
+      out.push_back({Colored("red", "邀请" + name + "加入小队"),
+                     [&dialog, talk] { dialog.StartConversation(talk, ""); }, false});
+    }
+  }
+  if (const WorldState* world = WorldState::TryCurrent();
+      world && world->Trades && person.Id != TalkEntries::ObjectId) {
+    for (const TradeData& trade : *world->Trades) {
+      if (trade.Name == name) {
+        out.push_back({Colored("red", "交易"), [opened] { opened("TradeWindow"); }, false});
+      }
+    }
+  }
+  auto talkTo = [&](const char* label, const std::string& conversation) {
+    out.push_back({Colored("purple", label),
+                   [&dialog, conversation] { dialog.StartConversation(conversation, ""); }, false});
+  };
+  if (name == "武术社社长") talkTo("学武功", "武术社学武功");
+  if (name == "佛光寺住持") talkTo("捐赠香火钱", "捐赠香火钱");
+}
+
+int FeelingOf(const std::string& name) {
+  const PeopleState* people = PeopleState::TryCurrent();
+  if (people == nullptr || people->Npcs == nullptr) return 0;
+  for (const NpcData& npc : *people->Npcs) {
+    if (npc.Name == name) return npc.Feeling;
+  }
+  return 0;
+}
+
+void OtherTalk(std::vector<TalkEntry>& out, const std::string& name, DialogMgr& dialog) {
+  for (int i = 0; i < 20; ++i) {
+    const std::string block = name + "-其他" + std::to_string(i);
+    engine::flow::Flowchart* chart = dialog.Charts().FindBlockOwner(block);
+    if (chart == nullptr) break;
+    if (i == 0 && name == "崔雪儿" && FeelingOf(name) < 5) continue;
+    if (i == 0 && name == "沈佳敏" && FeelingOf(name) < 3) continue;
+    const auto* found = chart->FindBlock(block);
+    const std::string text = found && !found->Description.empty() ? found->Description : block;
+    out.push_back({text, [&dialog, block] { dialog.StartConversation(block, ""); }, false});
+  }
+}
+
+}  // namespace
+
+std::vector<TalkEntry> TalkEntries::Build(const NpcData& person, DialogMgr& dialog,
+                                          const std::function<void(const std::string&)>& opened) {
+  std::vector<TalkEntry> out;
+  AddMissionTalk(out, person.Name, dialog);
+  SpecialTalk(out, person, dialog, opened);
+  if (person.Id != ObjectId) {
+    const std::string name = person.Name;
+    out.push_back({SmallTalkText, [&dialog, name] { SmallTalk(name, dialog); }, false});
+  }
+  OtherTalk(out, person.Name, dialog);
+  if (out.empty()) out.push_back({NothingText, nullptr, false});
+  return out;
+}
+
+std::vector<TalkEntry> TalkEntries::Slots(std::vector<TalkEntry> entries) {
+  std::vector<TalkEntry> slots;
+  for (TalkEntry& entry : entries) {
+    if (slots.size() < SlotCount) {
+      slots.push_back(std::move(entry));
+    } else {
+      slots.front() = std::move(entry);
+    }
+  }
+  return slots;
+}
+
+void TalkEntries::SmallTalk(const std::string& name, DialogMgr& dialog) {
+  const std::string own = name + "-闲聊";
+  if (dialog.HaveConversation(own)) {
+    dialog.StartConversation(own, "");
+    return;
+  }
+  std::string line;
+  int i = 0;
+  const PeopleState* people = PeopleState::TryCurrent();
+  const std::vector<std::string>* lines =
+      people && people->NormalTalk ? people->NormalTalk->Find(name) : nullptr;
+  if (lines != nullptr && !lines->empty()) {
+    i = engine::Random::Range(0, static_cast<int>(lines->size()));
+    line = (*lines)[static_cast<std::size_t>(i)];
+  } else {
+    line = engine::Random::Value() < 0.5f ? "……" : "我不想和你说话";
+  }
+  const std::string voice = "Sounds/NormalTalk/N" + std::to_string(i) + name;
+  dialog.CreateDialog(name, line, false, voice);
+}
+
+}  // namespace tolvarin

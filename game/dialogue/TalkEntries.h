@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace tolvarin {
+
+class DialogMgr;
+struct NpcData;
+
+// One line of the talk panel: its text and what pressing it does.
+struct TalkEntry {
+  std::string Text;
+  std::function<void()> Action;
+  // The special missions' step talk keeps the panel open.
+  bool KeepOpen = false;
+};
+
+// What the talk panel offers a person or object (an object is a record with Id −99), in the
+// panel's order: mission talk, special topics, small talk, other talk; a lone
+// "(没有可互动的内容……)" when there is nothing.
+struct TalkEntries {
+  static constexpr int ObjectId = -99;
+  static constexpr std::size_t SlotCount = 10;
+  static constexpr const char* NothingText = "(没有可互动的内容……)";
+  static constexpr const char* SmallTalkText = "闲聊";
+
+  // `opened` is how the panel shows a window for an entry (the trade window).
+  static std::vector<TalkEntry> Build(const NpcData& person, DialogMgr& dialog,
+                                      const std::function<void(const std::string&)>& opened);
+  // The panel's ten slots: an entry takes the first free slot; with all ten in use the first
+  // slot is cleared and reused, so the eleventh and later entries each replace the first.
+  static std::vector<TalkEntry> Slots(std::vector<TalkEntry> entries);
+  // Small talk: the person's own "-闲聊" conversation, else one of their lines.
+  static void SmallTalk(const std::string& name, DialogMgr& dialog);
+};
+
+}  // namespace tolvarin
