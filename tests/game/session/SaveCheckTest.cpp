@@ -121,12 +121,6 @@ TEST_F(SaveCheckTest, CraftedPartiesAreRefused) {
 }
 
 TEST_F(SaveCheckTest, KeyGivenTwiceIsRefusedNamingIt) {
-  // The record reader refuses repeated keys in a change of its own, made beside this one; until
-  // both are in the tree this case has nothing to check. Remove the guard once they are.
-  GameData probe;
-  if (engine::json::Read(R"({"EggCount":1,"eggcount":2})", probe).IsOk()) {
-    GTEST_SKIP() << "the record reader does not refuse a repeated key yet";
-  }
   std::string text = good;
   const size_t at = text.find("\"EggCount\":");
   ASSERT_NE(at, std::string::npos);
