@@ -244,7 +244,7 @@ TEST_F(UIMgrTest, ScriptsOpenAndCloseWindows) {
   ASSERT_TRUE(lua.RunString(R"(
     assert(UIMgr.OpenWnd("Probe") == true)
     assert(UIMgr.OpenWnd(7) == true)
-    assert(UIMgr.OpenWnd("Missing") == false)
+    assert(not pcall(UIMgr.OpenWnd, "Missing"))  -- a window that does not exist is an error
     assert(UIMgr.IsWndOpen("Probe"))
     UIMgr.CloseWnd("Probe")
     UIMgr.CloseWnd(7)
