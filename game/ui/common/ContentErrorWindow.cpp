@@ -32,10 +32,16 @@ ContentErrorWindow::ContentErrorWindow() : BaseWindow(WndName) {
 void ContentErrorWindow::UIInit(const std::vector<std::string>& problems) {
   std::string lines;
   const int count = static_cast<int>(problems.size());
-  for (int i = 0; i < count && i < ShownProblems; ++i)
-    lines += (lines.empty() ? "" : "\n") + ("· " + problems[static_cast<std::size_t>(i)]);
+  // Built by appending: g++ 12 at -O3 takes `"literal" + std::string` for an overlapping copy.
+  for (int i = 0; i < count && i < ShownProblems; ++i) {
+    if (!lines.empty()) lines += '\n';
+    lines += "· ";
+    lines += problems[static_cast<std::size_t>(i)];
+  }
   if (count > ShownProblems) {
-    lines += "\n……另有 " + std::to_string(count - ShownProblems) + " 处问题，详见开发日志。";
+    lines += "\n……另有 ";
+    lines += std::to_string(count - ShownProblems);
+    lines += " 处问题，详见开发日志。";
   }
   SetTextOf(text_, lines);
   if (!isOpen()) Open();
