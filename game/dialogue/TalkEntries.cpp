@@ -67,8 +67,9 @@ void AddMissionTalk(std::vector<TalkEntry>& out, const std::string& name, Dialog
         entry.KeepOpen = true;
         entry.Action = [&dialog, stepTalk] { dialog.StartConversation(stepTalk, ""); };
       } else {
-        entry.Action = [&dialog, missionName, marker] {
-          dialog.StartConversation(missionName, marker);
+        // A structured binding is copied by name: not every compiler captures one.
+        entry.Action = [&dialog, title = missionName, marker] {
+          dialog.StartConversation(title, marker);
         };
       }
       out.push_back(std::move(entry));

@@ -75,7 +75,7 @@ IconView::IconView(std::string name) : engine::ui::Widget(std::move(name)) {
   letters_->Vertical = engine::ui::VAlign::Middle;
   letters_->Wrap = false;
   letters_->TextColor = IconStyle::LetterColor();
-  Paint();
+  Repaint();
 }
 
 void IconView::Set(IconKind kind, const std::string& thingName, int quality,
@@ -84,7 +84,7 @@ void IconView::Set(IconKind kind, const std::string& thingName, int quality,
   thingName_ = thingName;
   quality_ = quality;
   path_ = path;
-  Paint();
+  Repaint();
 }
 
 void IconView::SetItem(const ItemBase& item) {
@@ -104,7 +104,7 @@ bool IconView::ShowsPicture() const {
   return picture_->ActiveSelf();
 }
 
-void IconView::Paint() {
+void IconView::Repaint() {
   const bool picture = PictureUsable(path_);
   picture_->SetActive(picture);
   tile_->SetActive(!picture);

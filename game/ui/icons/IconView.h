@@ -62,7 +62,7 @@ class IconView : public engine::ui::Widget {
   void OnLateUpdate(float dt) override;
 
  private:
-  void Paint();
+  void Repaint();
   void Arrange();
 
   IconKind kind_ = IconKind::Item;
