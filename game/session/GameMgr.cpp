@@ -387,11 +387,15 @@ void GameMgr::StartNewGame() {
       !GamePresenter::Current().OpenWindow("StartChooseWindow")) {
     // Without the creation window there is no opening story to walk the player in either, so
     // the game begins in the first place of the world rather than nowhere.
-    const SceneData* root = FirstRootScene(rt.Scenes);
-    engine::Log::Debug("GameMgr: no character creation window yet; the new game begins in " +
-                       (root ? root->Name : std::string("no scene")));
-    if (root) WorldMgr::SwitchScene(root->Name, false, false);
+    EnterFirstScene();
   }
+}
+
+void GameMgr::EnterFirstScene() {
+  const SceneData* root = FirstRootScene(RtData().Scenes);
+  engine::Log::Debug("GameMgr: the new game begins without an opening story in " +
+                     (root ? root->Name : std::string("no scene")));
+  if (root) WorldMgr::SwitchScene(root->Name, false, false);
 }
 
 engine::Status GameMgr::StartLoadedGame() {
