@@ -8,6 +8,7 @@
 #include "game/base/ConversationStarter.h"
 #include "game/session/GameMgr.h"
 #include "game/ui/UIMgr.h"
+#include "game/ui/save/SaveGrid.h"
 #include "game/ui/save/SaveWindow.h"
 #include "game/ui/title/StartChooseWindow.h"
 #include "game/ui/title/UIStartScene.h"
