@@ -133,8 +133,7 @@ void UIStartScene::Paint() {
   sky.Gradient = true;
   sky.FillBottom = Color{0.96f, 0.62f, 0.42f, 1.0f};
   Shape(*this, "Sun", Color{1.0f, 0.86f, 0.55f, 0.95f}, 620.0f, -40.0f, 300.0f, 300.0f, 150.0f);
-  Shape(*this, "SunGlow", Color{1.0f, 0.80f, 0.50f, 0.25f}, 620.0f, -40.0f, 460.0f, 460.0f,
-        230.0f);
+  Shape(*this, "SunGlow", Color{1.0f, 0.80f, 0.50f, 0.25f}, 620.0f, -40.0f, 460.0f, 460.0f, 230.0f);
   // Far ridges, then the campus hill with its hall, then the near slope.
   Shape(*this, "FarHillLeft", Color{0.42f, 0.42f, 0.55f, 1.0f}, -820.0f, -560.0f, 1800.0f, 700.0f,
         350.0f);
@@ -144,8 +143,7 @@ void UIStartScene::Paint() {
         6.0f);
   Shape(*this, "HallRoof", Color{0.20f, 0.18f, 0.22f, 1.0f}, -760.0f, -130.0f, 480.0f, 60.0f,
         30.0f);
-  Shape(*this, "HallTop", Color{0.20f, 0.18f, 0.22f, 1.0f}, -760.0f, -80.0f, 300.0f, 44.0f,
-        22.0f);
+  Shape(*this, "HallTop", Color{0.20f, 0.18f, 0.22f, 1.0f}, -760.0f, -80.0f, 300.0f, 44.0f, 22.0f);
   Shape(*this, "Pagoda", Color{0.30f, 0.26f, 0.30f, 1.0f}, 980.0f, -200.0f, 90.0f, 340.0f, 12.0f);
   Shape(*this, "NearHill", Color{0.22f, 0.36f, 0.30f, 1.0f}, 0.0f, -720.0f, 3200.0f, 620.0f,
         310.0f);

@@ -38,8 +38,8 @@ class SaveWindowTest : public MainSceneFixture {
   }
 
   SaveWindow* OpenList() {
-    auto* window = dynamic_cast<SaveWindow*>(
-        Templates::Create(std::string("Prefabs/") + SaveWindow::TemplateName, *UIMgr::NormalTrans()));
+    auto* window = dynamic_cast<SaveWindow*>(Templates::Create(
+        std::string("Prefabs/") + SaveWindow::TemplateName, *UIMgr::NormalTrans()));
     if (window) window->InitGrid();
     return window;
   }
@@ -62,9 +62,8 @@ class SaveWindowTest : public MainSceneFixture {
 };
 
 TEST(SaveSlotsTest, TwelveSlotsInOrder) {
-  const std::vector<std::string> expected = {"自动存档", "快速存档", "档1", "档2",
-                                             "档3",      "档4",      "档5", "档6",
-                                             "档7",      "档8",      "档9", "档10"};
+  const std::vector<std::string> expected = {"自动存档", "快速存档", "档1", "档2", "档3", "档4",
+                                             "档5",      "档6",      "档7", "档8", "档9", "档10"};
   EXPECT_EQ(SaveSlots::Names(), expected);
 }
 
