@@ -146,7 +146,6 @@ void StartChooseWindow::Snap(float dt) {
 }
 
 void StartChooseWindow::OnLateUpdate(float dt) {
-  BaseWindow::OnLateUpdate(dt);
   engine::ui::ScrollView* view = Carousel();
   if (!view) return;
   Snap(dt);

@@ -196,7 +196,6 @@ std::string UIStartScene::VersionText() const {
 }
 
 void UIStartScene::OnUpdate(float dt) {
-  Widget::OnUpdate(dt);
   if (aboutFade_ < 0.0f) return;
   engine::Node* about = about_.Get();
   if (!about) return;
