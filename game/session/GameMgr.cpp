@@ -383,11 +383,14 @@ void GameMgr::StartNewGame() {
   WorldMgr::RefreshOnNewDay(false);
   rt.PlayStartTime = engine::FormatDateTime(engine::WallClock::Now());
   // SceneName stays empty until the opening scene is entered.
-  if (GetApp() && GetApp()->ActiveSceneName() == kMainScene &&
-      !GamePresenter::Current().OpenWindow("StartChooseWindow")) {
-    // Without the creation window there is no opening story to walk the player in either, so
-    // the game begins in the first place of the world rather than nowhere.
-    EnterFirstScene();
+  if (GetApp() && GetApp()->ActiveSceneName() == kMainScene) {
+    engine::Log::Debug("GameMgr: the new game asks for character creation");
+    if (!GamePresenter::Current().OpenWindow("StartChooseWindow")) {
+      // Without the creation window there is no opening story to walk the player in either,
+      // so the game begins in the first place of the world rather than nowhere.
+      engine::Log::Debug("GameMgr: no character creation window yet");
+      EnterFirstScene();
+    }
   }
 }
 

@@ -19,6 +19,7 @@ namespace {
 
 class TitleSceneTest : public MainSceneFixture {
  protected:
+  TitleSceneTest() { answerCreation = false; }
   UIStartScene* LoadTitle() {
     EXPECT_TRUE(app->LoadSceneNow(std::string(kTitleScene)).IsOk());
     Step();
