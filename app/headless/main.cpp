@@ -128,7 +128,7 @@ int main(int argc, char** argv) {
   tolvarin::RegisterScriptBindings(lua);
   tolvarin::headless::RegisterTestBindings(lua, app, ui.GetInput(), shots);
 
-  if (engine::Status s = app.LoadSceneNow(tolvarin::kMainScene); !s) {
+  if (engine::Status s = app.LoadSceneNow(tolvarin::kTitleScene); !s) {
     std::fprintf(stderr, "cannot start the game: %s\n", s.Error().c_str());
     return 1;
   }

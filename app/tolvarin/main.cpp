@@ -68,8 +68,10 @@ bool ParseOptions(int argc, char** argv, Options& out) {
 
 // Null once the game runs (the main screen frame shows it from then on) or while the game's own
 // loading overlay shows.
-std::optional<std::string> StatusText() {
+std::optional<std::string> StatusText(const engine::App& app) {
   using tolvarin::GameMgr;
+  // The title screen is its own first screen.
+  if (app.ActiveSceneName() == tolvarin::kTitleScene) return std::nullopt;
   GameMgr* mgr = GameMgr::Instance;
   if (!mgr) return "正在进入校园……";
   // The game's error screen tells the player what is wrong with the content.
@@ -171,8 +173,8 @@ int main(int argc, char** argv) {
   StatusOverlay overlay;
   host.SetOverlay(&overlay.Root);
   host.SetBackground(Sky);
-  host.SetFrameHook([&overlay, &host] {
-    if (std::optional<std::string> status = StatusText()) {
+  host.SetFrameHook([&overlay, &host, &app] {
+    if (std::optional<std::string> status = StatusText(app)) {
       overlay.Status->SetText(*status);
       host.SetOverlay(&overlay.Root);
     } else {
@@ -181,7 +183,7 @@ int main(int argc, char** argv) {
   });
 
   tolvarin::RegisterGameScenes(app);
-  if (engine::Status s = app.LoadSceneNow(tolvarin::kMainScene); !s) {
+  if (engine::Status s = app.LoadSceneNow(tolvarin::kTitleScene); !s) {
     engine::Log::Debug(s.Error());
   }
   host.Run();

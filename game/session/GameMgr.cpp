@@ -388,21 +388,27 @@ void GameMgr::StartNewGame() {
   WorldMgr::RefreshOnNewDay(false);
   rt.PlayStartTime = engine::FormatDateTime(engine::WallClock::Now());
   // SceneName stays empty until the opening scene is entered.
-  if (GetApp() && GetApp()->ActiveSceneName() == kMainScene &&
-      !GamePresenter::Current().OpenWindow("StartChooseWindow")) {
-    // Without the creation window there is no opening story to walk the player in either, so
-    // the game begins in the first place of the world rather than nowhere.
-    // The content's opening story names the player and walks them in.
-    DialogMgr* dialog = DialogMgr::Instance;
-    if (dialog && dialog->ExecuteLuaScript(DialogMgr::GameStart)) {
-      engine::Log::Debug("GameMgr: no character creation window yet; the opening story begins");
-      return;
+  if (GetApp() && GetApp()->ActiveSceneName() == kMainScene) {
+    engine::Log::Debug("GameMgr: the new game asks for character creation");
+    if (!GamePresenter::Current().OpenWindow("StartChooseWindow")) {
+      // Without the creation window the content's opening story names the player and walks
+      // them in; without that either, the game begins in the first place of the world.
+      DialogMgr* dialog = DialogMgr::Instance;
+      if (dialog && dialog->ExecuteLuaScript(DialogMgr::GameStart)) {
+        engine::Log::Debug("GameMgr: no character creation window yet; the opening story begins");
+        return;
+      }
+      engine::Log::Debug("GameMgr: no character creation window yet");
+      EnterFirstScene();
     }
-    const SceneData* root = FirstRootScene(rt.Scenes);
-    engine::Log::Debug("GameMgr: no character creation window yet; the new game begins in " +
-                       (root ? root->Name : std::string("no scene")));
-    if (root) WorldMgr::SwitchScene(root->Name, false, false);
   }
+}
+
+void GameMgr::EnterFirstScene() {
+  const SceneData* root = FirstRootScene(RtData().Scenes);
+  engine::Log::Debug("GameMgr: the new game begins without an opening story in " +
+                     (root ? root->Name : std::string("no scene")));
+  if (root) WorldMgr::SwitchScene(root->Name, false, false);
 }
 
 engine::Status GameMgr::StartLoadedGame() {

@@ -62,6 +62,9 @@ class GameMgr : public Singleton<GameMgr> {
   // Reads and checks the save first; only a sound one reloads "Main", which takes the records
   // read here (the text is parsed once). Whether "Main" is being reloaded.
   static bool LoadGame(const std::string& name);
+  // Where a new game begins when no opening story takes the player in: the first place of
+  // the world.
+  static void EnterFirstScene();
 
   static std::string ParseGameString(const std::string& text);
 

@@ -1,6 +1,8 @@
 #include "game/ui/GameScenes.h"
 
+#include "engine/app/App.h"
 #include "engine/app/Node.h"
+#include "game/base/MessageHelper.h"
 #include "game/base/Templates.h"
 #include "game/session/MainScene.h"
 #include "game/session/SceneInterface.h"
@@ -37,11 +39,23 @@ class MainSceneInterface : public SceneInterface {
   }
 };
 
+// The title scene: the window manager (for the slot list and the dialogs) and the title
+// screen in its fixed layer; no game runs in it.
+void BuildTitleScene(engine::Node& root) {
+  root.Add<MessageHelper>().SetName("MessageHelper");
+  root.Add<UIMgr>().SetName("UIMgr");
+  root.Add<AudioMgr>().SetName("AudioMgr");
+  if (engine::ui::Widget* fixed = UIMgr::FixedTrans()) {
+    Templates::Create("Prefabs/UIStartScene", *fixed);
+  }
+}
+
 }  // namespace
 
 void RegisterGameScenes(engine::App& app) {
   static MainSceneInterface ui;
   RegisterMainScene(app, &ui);
+  app.RegisterScene(std::string(kTitleScene), [](engine::Node& root) { BuildTitleScene(root); });
 }
 
 void RegisterScriptBindings(engine::LuaState& lua) {

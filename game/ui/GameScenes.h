@@ -1,11 +1,16 @@
 #pragma once
 
+#include <string_view>
+
 namespace engine {
 class App;
 class LuaState;
 }  // namespace engine
 
 namespace tolvarin {
+
+// The first scene of the program: the title screen.
+inline constexpr std::string_view kTitleScene = "Start";
 
 // Registers the game's scenes, with the whole interface, with the app the executables (and
 // tests) drive. The app must outlive every game started in it.

@@ -11,6 +11,8 @@
 #include "game/ui/common/DialogKeys.h"
 #include "game/ui/log/LogTemplates.h"
 #include "game/ui/main/MainTemplates.h"
+#include "game/ui/save/SaveTemplates.h"
+#include "game/ui/title/TitleTemplates.h"
 #include "game/ui/widgets/PointerInput.h"
 #include "game/ui/widgets/WidgetTemplates.h"
 
@@ -56,6 +58,8 @@ void UIMgr::OnCreated() {
   RegisterWidgetTemplates();
   RegisterLogTemplates();
   RegisterMainTemplates();
+  RegisterSaveTemplates();
+  RegisterTitleTemplates();
   GamePresenter::Install(presenter_);
 }
 

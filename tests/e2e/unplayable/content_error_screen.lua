@@ -1,4 +1,8 @@
 -- Content the game cannot run on: one error screen naming what is wrong, with a way out.
+-- The content is read when a game starts: from the title screen, as a player starts one.
+assert(visible("版本:0.11"), "the program opens on the title screen")
+step(2)
+click("开始游戏")
 step(20)
 assert(visible("游戏内容有误，无法开始"), "the error screen shows")
 assert(visible("CompanionData"), "the missing player template is named")

@@ -13,6 +13,7 @@
 #include "game/session/GameMgr.h"
 #include "game/session/MainScene.h"
 #include "game/ui/GameScenes.h"
+#include "tests/game/ui/CreationSupport.h"
 
 namespace tolvarin::test {
 
@@ -49,10 +50,16 @@ void GameFixture::Step(int frames) {
 
 void GameFixture::StepUntilStarted(int limit) {
   for (int i = 0; i < limit; ++i) {
-    if (GameMgr::Instance != nullptr && GameMgr::Instance->IsGameStarted()) return;
+    if (GameMgr::Instance != nullptr && GameMgr::Instance->IsGameStarted()) {
+      AnswerCharacterCreation();
+      return;
+    }
     app->Step(kFrame);
   }
-  if (GameMgr::Instance != nullptr && GameMgr::Instance->IsGameStarted()) return;
+  if (GameMgr::Instance != nullptr && GameMgr::Instance->IsGameStarted()) {
+    AnswerCharacterCreation();
+    return;
+  }
   FAIL() << "the game did not start within " << limit << " frames";
 }
 

@@ -15,6 +15,7 @@
 #include "game/session/GameMgr.h"
 #include "game/session/MainScene.h"
 #include "game/ui/GameScenes.h"
+#include "tests/game/ui/CreationSupport.h"
 #include "tests/game/ui/UiTestSupport.h"
 #include "tests/support/TestSupport.h"
 
@@ -55,7 +56,10 @@ class MainSceneFixture : public ::testing::Test {
     for (int i = 0; i < limit && !(GameMgr::Instance && GameMgr::Instance->IsGameStarted()); ++i)
       Step();
     ASSERT_TRUE(GameMgr::Instance && GameMgr::Instance->IsGameStarted());
+    if (answerCreation) AnswerCharacterCreation();
   }
+  // Whether StepUntilStarted answers character creation; tests of the creation turn it off.
+  bool answerCreation = true;
 
   static bool Logged(const std::string& text) { return LoggedLineWith(text); }
   // Some text on screen contains `text`.

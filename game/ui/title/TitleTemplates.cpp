@@ -1,0 +1,18 @@
+#include "game/ui/title/TitleTemplates.h"
+
+#include <memory>
+#include <string>
+
+#include "game/base/Templates.h"
+#include "game/ui/title/StartChooseWindow.h"
+#include "game/ui/title/UIStartScene.h"
+
+namespace tolvarin {
+
+void RegisterTitleTemplates() {
+  Templates::Keep(std::string("Prefabs/") + StartChooseWindow::WndName,
+                  [] { return std::make_unique<StartChooseWindow>(); });
+  Templates::Keep("Prefabs/UIStartScene", [] { return std::make_unique<UIStartScene>(); });
+}
+
+}  // namespace tolvarin

@@ -1,0 +1,293 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <fstream>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "engine/io/Files.h"
+#include "engine/ui/Toggle.h"
+#include "game/base/MessageHelper.h"
+#include "game/base/Templates.h"
+#include "game/session/GameMgr.h"
+#include "game/session/SaveGuard.h"
+#include "game/session/SystemData.h"
+#include "game/ui/UIMgr.h"
+#include "game/ui/common/ConfirmWindow.h"
+#include "game/ui/save/SaveGrid.h"
+#include "game/ui/save/SaveSlots.h"
+#include "game/ui/save/SaveWindow.h"
+#include "game/ui/save/SettingWindow.h"
+#include "game/ui/title/StartChooseWindow.h"
+#include "tests/game/ui/MainSceneSupport.h"
+
+namespace tolvarin::test {
+namespace {
+
+class SaveWindowTest : public MainSceneFixture {
+ protected:
+  // A started game with character creation answered.
+  void StartGame() {
+    LoadMain();
+    StepUntilStarted();
+    if (auto* choose = UIMgr::GetWnd(StartChooseWindow::WndName)) {
+      if (choose->isOpen()) static_cast<StartChooseWindow*>(choose)->Confirm();
+    }
+    Step(2);
+  }
+
+  SaveWindow* OpenList() {
+    auto* window = dynamic_cast<SaveWindow*>(Templates::Create(
+        std::string("Prefabs/") + SaveWindow::TemplateName, *UIMgr::NormalTrans()));
+    if (window) window->InitGrid();
+    return window;
+  }
+
+  static SaveGrid* GridOf(SaveWindow& window, const std::string& name) {
+    for (SaveGrid* grid : window.Grids()) {
+      if (grid->saveName == name) return grid;
+    }
+    return nullptr;
+  }
+
+  void WriteSlot(const std::string& name, const std::string& text) {
+    ASSERT_TRUE(engine::Files::WriteTextAtomic(GameMgr::FullSavePath(name), text, false));
+  }
+
+  static bool AnyConfirmAsking() {
+    auto* confirm = UIMgr::GetWnd<ConfirmWindow>();
+    return confirm && confirm->IsAsking();
+  }
+};
+
+TEST(SaveSlotsTest, TwelveSlotsInOrder) {
+  const std::vector<std::string> expected = {"自动存档", "快速存档", "档1", "档2", "档3", "档4",
+                                             "档5",      "档6",      "档7", "档8", "档9", "档10"};
+  EXPECT_EQ(SaveSlots::Names(), expected);
+}
+
+TEST(SaveSlotsTest, PlayTimeText) {
+  const struct {
+    double seconds;
+    const char* text;
+  } cases[] = {
+      {0, "0小时0分0秒"},        {59, "0小时0分59秒"},
+      {59.9, "0小时0分59秒"},    {60, "0小时1分0秒"},
+      {3600, "1小时0分0秒"},     {3665, "1小时1分5秒"},
+      {86399, "23小时59分59秒"}, {90061, "25小时1分1秒"},
+      {-5, "0小时0分0秒"},       {std::numeric_limits<double>::quiet_NaN(), "0小时0分0秒"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(SaveSlots::SecondToHour(c.seconds), c.text) << c.seconds;
+  }
+}
+
+TEST(SaveSlotsTest, SaveTimeReadsBackOrShowsAsItStands) {
+  EXPECT_EQ(SaveSlots::SaveTimeText("2026/05/17 21:03:44"), "05/17 21:03");
+  EXPECT_EQ(SaveSlots::SaveTimeText("2026/01/02 03:04:05"), "01/02 03:04");
+  EXPECT_EQ(SaveSlots::SaveTimeText("昨天晚上"), "昨天晚上");
+  EXPECT_EQ(SaveSlots::SaveTimeText(""), "");
+}
+
+TEST_F(SaveWindowTest, ListHoldsTwelveSlotsAndShowsASummary) {
+  StartGame();
+  GameMgr::Player().SetLevel(12);
+  GameMgr::RtData().Time.Day = 3;
+  GameMgr::RtData().PlayTotalTime = 3665.4f;
+  engine::WallClock::Set(engine::DateTime{2026, 5, 17, 21, 3, 12, 0});
+  ASSERT_TRUE(GameMgr::Instance->SaveGame("档3", false, false));
+
+  SaveWindow* window = OpenList();
+  ASSERT_NE(window, nullptr);
+  ASSERT_EQ(window->Grids().size(), 12u);
+  std::vector<std::string> names;
+  for (SaveGrid* grid : window->Grids())
+    names.push_back(grid->Text());
+  EXPECT_EQ(names, SaveSlots::Names());
+  // The save tab starts on.
+  EXPECT_TRUE(window->SaveTab()->IsOn());
+  EXPECT_TRUE(window->Grids()[0]->isSave);
+
+  SaveGrid* slot = GridOf(*window, "档3");
+  EXPECT_EQ(slot->LevelText(), "12级—3天");
+  EXPECT_EQ(slot->TimeText(), "上次保存:05/17 21:03");
+  EXPECT_EQ(slot->PlayTimeText(), "游玩时长:1小时1分5秒");
+  EXPECT_TRUE(slot->PortraitShown());
+
+  SaveGrid* empty = GridOf(*window, "档4");
+  EXPECT_EQ(empty->LevelText(), "");
+  EXPECT_EQ(empty->TimeText(), "无存档");
+  EXPECT_EQ(empty->PlayTimeText(), "");
+  EXPECT_FALSE(empty->PortraitShown());
+
+  window->Close();
+  Step();
+  EXPECT_EQ(UIMgr::NormalTrans()->Find(SaveWindow::TemplateName), nullptr);
+}
+
+TEST_F(SaveWindowTest, DamagedSlotsShowAsDamagedAndCanBeSavedOver) {
+  StartGame();
+  ASSERT_TRUE(GameMgr::Instance->SaveGame("档1", false, false));
+  std::string good;
+  ASSERT_TRUE(engine::Files::ReadText(GameMgr::FullSavePath("档1"), good));
+  ASSERT_FALSE(good.empty());
+  const struct {
+    const char* what;
+    std::string text;
+  } cases[] = {
+      {"truncated", good.substr(0, good.size() / 2)},
+      {"empty", ""},
+      {"not JSON", "这不是存档"},
+      {"an array", "[1, 2, 3]"},
+      {"wrong shape", R"({"Companion": 5, "Time": "三天"})"},
+      {"no player", R"({"Companion": []})"},
+      {"over the size cap", std::string(SaveGuard::MaxSaveBytes + 1, ' ')},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    WriteSlot("档2", c.text);
+    const SaveSlots::Summary summary = SaveSlots::Read("档2");
+    EXPECT_TRUE(summary.Exists);
+    EXPECT_TRUE(summary.Damaged);
+
+    SaveWindow* window = OpenList();
+    ASSERT_NE(window, nullptr);
+    SaveGrid* slot = GridOf(*window, "档2");
+    EXPECT_EQ(slot->LevelText(), SaveSlots::DamagedText);
+    EXPECT_FALSE(slot->PortraitShown());
+    // The slots around it are untouched.
+    EXPECT_NE(GridOf(*window, "档1")->LevelText().find("级—"), std::string::npos);
+
+    // Loading it keeps the player where they are, with an alert.
+    window->LoadTab()->SetIsOn(true);
+    EXPECT_FALSE(GameMgr::LoadGame("档2"));
+
+    // Saving over it mends it.
+    window->SaveTab()->SetIsOn(true);
+    slot->OnClickGrid();
+    auto* confirm = UIMgr::GetWnd<ConfirmWindow>();
+    ASSERT_TRUE(confirm && confirm->IsAsking());
+    EXPECT_EQ(confirm->Message(), "你确定要存档到[档2]吗？");
+    confirm->Confirm();
+    EXPECT_FALSE(SaveSlots::Read("档2").Damaged);
+    EXPECT_NE(slot->LevelText().find("级—"), std::string::npos);
+    window->Close();
+    Step(3);
+  }
+  EXPECT_EQ(app->ActiveSceneName(), "Main");
+}
+
+TEST_F(SaveWindowTest, AutoSaveSlotRefusesManualSaving) {
+  StartGame();
+  SaveWindow* window = OpenList();
+  ASSERT_NE(window, nullptr);
+  MessageHelper::PendingInfo().clear();
+  GridOf(*window, "自动存档")->OnClickGrid();
+  EXPECT_FALSE(GameMgr::HaveSave("自动存档"));
+  EXPECT_FALSE(AnyConfirmAsking());
+  bool told = false;
+  for (const auto& line : MessageHelper::PendingInfo())
+    told = told || line.Text == SaveGrid::AutoSaveRefusal;
+  EXPECT_TRUE(told);
+}
+
+TEST_F(SaveWindowTest, LoadInTheGameAsksFirstAndAnEmptySlotDoesNothing) {
+  StartGame();
+  ASSERT_TRUE(GameMgr::Instance->SaveGame("档5", false, false));
+  SaveWindow* window = OpenList();
+  window->LoadTab()->SetIsOn(true);
+  EXPECT_FALSE(GridOf(*window, "档5")->isSave);
+  GridOf(*window, "档6")->OnClickGrid();
+  EXPECT_FALSE(AnyConfirmAsking());
+  GridOf(*window, "档5")->OnClickGrid();
+  auto* confirm = UIMgr::GetWnd<ConfirmWindow>();
+  ASSERT_TRUE(confirm && confirm->IsAsking());
+  EXPECT_EQ(confirm->Message(), "你确定要读取[档5]存档吗？请注意保存你当前的进度。");
+  confirm->Cancel();
+}
+
+TEST_F(SaveWindowTest, TitleListLoadsAtOnce) {
+  StartGame();
+  GameMgr::Player().SetLevel(7);
+  ASSERT_TRUE(GameMgr::Instance->SaveGame("档3", false, false));
+  ASSERT_TRUE(app->LoadSceneNow(std::string(kTitleScene)).IsOk());
+  Step();
+  auto* window = dynamic_cast<SaveWindow*>(
+      Templates::Create(std::string("Prefabs/") + SaveWindow::TemplateName, *UIMgr::NormalTrans()));
+  ASSERT_NE(window, nullptr);
+  window->InitOnlyLoad();
+  EXPECT_FALSE(window->SaveTab()->ActiveSelf());
+  EXPECT_TRUE(window->LoadTab()->IsOn());
+  EXPECT_EQ(GridOf(*window, "档3")->LevelText().rfind("7级—", 0), 0u);
+  // An empty slot does nothing.
+  GridOf(*window, "档4")->OnClickGrid();
+  Step(2);
+  EXPECT_EQ(app->ActiveSceneName(), std::string(kTitleScene));
+  GridOf(*window, "档3")->OnClickGrid();
+  EXPECT_FALSE(AnyConfirmAsking());
+  StepUntilStarted();
+  EXPECT_EQ(app->ActiveSceneName(), "Main");
+  EXPECT_EQ(GameMgr::Player().GetLevel(), 7);
+}
+
+TEST_F(SaveWindowTest, AutoSaveSwitchOutlivesTheProgramAndTheSave) {
+  StartGame();
+  ASSERT_TRUE(GameMgr::Instance->SaveGame("档1", false, false));
+  auto* settings = dynamic_cast<SettingWindow*>(UIMgr::OpenWnd(SettingWindow::WndName));
+  ASSERT_NE(settings, nullptr);
+  EXPECT_TRUE(settings->AutoSaveToggle()->IsOn());
+  settings->AutoSaveToggle()->SetIsOn(false);
+  EXPECT_FALSE(GameMgr::sysData().IsAutoSave);
+
+  // A new program on the same data folder, then the save made with the switch on.
+  app.reset();
+  app = std::make_unique<engine::App>();
+  RegisterGameScenes(*app);
+  LoadMain();
+  StepUntilStarted();
+  EXPECT_FALSE(GameMgr::sysData().IsAutoSave);
+  ASSERT_TRUE(GameMgr::LoadGame("档1"));
+  StepUntilStarted();
+  Step(2);
+  EXPECT_FALSE(GameMgr::sysData().IsAutoSave);
+  settings = dynamic_cast<SettingWindow*>(UIMgr::OpenWnd(SettingWindow::WndName));
+  ASSERT_NE(settings, nullptr);
+  EXPECT_FALSE(settings->AutoSaveToggle()->IsOn());
+}
+
+TEST_F(SaveWindowTest, QuickSaveAndLoadAskNothing) {
+  StartGame();
+  auto* settings = dynamic_cast<SettingWindow*>(UIMgr::OpenWnd(SettingWindow::WndName));
+  ASSERT_NE(settings, nullptr);
+  // Quick load of an empty slot does nothing.
+  settings->QuickLoad();
+  Step(2);
+  EXPECT_FALSE(AnyConfirmAsking());
+  EXPECT_TRUE(GameMgr::Instance->IsGameStarted());
+
+  GameMgr::Player().SetLevel(9);
+  settings->QuickSave();
+  EXPECT_TRUE(GameMgr::HaveSave("快速存档"));
+  EXPECT_FALSE(AnyConfirmAsking());
+  GameMgr::Player().SetLevel(2);
+  settings->QuickLoad();
+  EXPECT_FALSE(AnyConfirmAsking());
+  Step();
+  StepUntilStarted();
+  EXPECT_EQ(GameMgr::Player().GetLevel(), 9);
+
+  // Save opens with the save tab on, load with the load tab.
+  settings = dynamic_cast<SettingWindow*>(UIMgr::OpenWnd(SettingWindow::WndName));
+  SaveWindow* save = settings->OpenSave();
+  ASSERT_NE(save, nullptr);
+  EXPECT_TRUE(save->SaveTab()->IsOn());
+  save->Close();
+  SaveWindow* load = settings->OpenLoad();
+  ASSERT_NE(load, nullptr);
+  EXPECT_TRUE(load->LoadTab()->IsOn());
+  EXPECT_FALSE(load->Grids()[0]->isSave);
+}
+
+}  // namespace
+}  // namespace tolvarin::test
