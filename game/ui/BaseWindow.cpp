@@ -159,9 +159,15 @@ engine::ui::Button& BaseWindow::AddCloseButton() {
   button.Height = 56.0f;
   const engine::NodeRef self = Ref();
   button.AddListener([self] {
-    if (auto* window = dynamic_cast<BaseWindow*>(self.Get())) window->Close();
+    if (auto* window = dynamic_cast<BaseWindow*>(self.Get())) window->RequestClose();
   });
   return button;
+}
+
+bool BaseWindow::RequestClose() {
+  if (!AllowClose()) return false;
+  Close();
+  return true;
 }
 
 }  // namespace tolvarin

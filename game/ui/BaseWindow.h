@@ -65,10 +65,16 @@ class BaseWindow : public engine::ui::Widget {
   // A 关闭 button in the top right corner that closes the window; makes the window closable.
   engine::ui::Button& AddCloseButton();
 
+  // The player asks to close (关闭 or Esc): closes unless AllowClose() refuses. True when the
+  // close goes ahead. Program code calling Close() is never refused.
+  bool RequestClose();
+
  protected:
   void OnStarted() override;
   virtual void OnOpen() {}
   virtual void OnClose() {}
+  // A busy window says why it stays (or asks a question of its own) and returns false.
+  virtual bool AllowClose() { return true; }
 
  private:
   engine::Routine CloseAfterFrame();

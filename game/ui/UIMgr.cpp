@@ -172,7 +172,8 @@ bool UIMgr::CloseTopmost() {
           !window->ActiveInHierarchy() || window->IsPendingDestroy()) {
         continue;
       }
-      window->Close();
+      // A refusing window still takes the key: Esc must not reach the window below it.
+      window->RequestClose();
       return true;
     }
   }

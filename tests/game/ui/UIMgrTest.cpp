@@ -206,6 +206,36 @@ TEST_F(UIMgrTest, EscapeClosesTheTopmostClosableWindowOnly) {
   EXPECT_FALSE(UIMgr::CloseTopmost());
 }
 
+TEST_F(UIMgrTest, ABusyWindowRefusesEscAndItsCloseButtonButNotTheProgram) {
+  RegisterProbe("Lower", {.Closable = true});
+  RegisterProbe("Busy", {.Closable = true});
+  ProbeWindow* lower = Open("Lower");
+  ProbeWindow* busy = Open("Busy");
+  busy->busy = "正在采药中！";
+  Step();
+
+  PressEscape();
+  Step();
+  engine::Node* close = busy->Find("CloseButton");
+  ASSERT_NE(close, nullptr);
+  ClickCentre(*close);
+  EXPECT_EQ(busy->refusals, 2);
+  EXPECT_TRUE(busy->isOpen());
+  // The refused Esc is not passed on to the window below.
+  EXPECT_TRUE(lower->isOpen());
+
+  busy->Close();
+  Step();
+  EXPECT_FALSE(busy->isOpen());
+  busy->busy.clear();
+  Open("Busy");
+  Step();
+  PressEscape();
+  Step();
+  EXPECT_FALSE(busy->isOpen());
+  EXPECT_TRUE(lower->isOpen());
+}
+
 TEST_F(UIMgrTest, EscapeTwiceInOneFrameClosesTwoWindows) {
   RegisterProbe("Lower", {.Closable = true});
   RegisterProbe("Upper", {.Closable = true});

@@ -56,9 +56,17 @@ class ProbeWindow : public BaseWindow {
   int opens = 0;
   int closes = 0;
   int acts = 0;
+  // Non-empty: the window is busy and refuses the player's close, counting the refusals.
+  std::string busy;
+  int refusals = 0;
   std::vector<std::string>* journal = nullptr;
 
  protected:
+  bool AllowClose() override {
+    if (busy.empty()) return true;
+    ++refusals;
+    return false;
+  }
   void OnOpen() override {
     ++opens;
     if (journal) journal->push_back(Name() + ".OnOpen");
