@@ -10,6 +10,7 @@
 #include "engine/ui/Theme.h"
 #include "engine/ui/Toggle.h"
 #include "game/base/ConversationStarter.h"
+#include "game/dialogue/DialogMgr.h"
 #include "game/session/GameMgr.h"
 #include "game/ui/common/DialogLook.h"
 #include "game/ui/icons/IconView.h"
@@ -112,6 +113,9 @@ void StartChooseWindow::Confirm() {
   GameMgr::RtData().PlayerId = currentSelect;
   const bool skip = GameMgr::Instance && GameMgr::Instance->SkipStart;
   Close();
+  // The opening script asks for the name first and then hands over to the opening story
+  // (the short one when skipped); content without the script starts the story at once.
+  if (DialogMgr* dialog = DialogMgr::Instance; dialog && dialog->ExecuteLuaScript(Opening)) return;
   if (ConversationStarter::HasCurrent() &&
       ConversationStarter::Current().StartConversation(skip ? ShortOpening : Opening)) {
     return;

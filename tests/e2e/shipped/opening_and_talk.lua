@@ -1,6 +1,19 @@
 -- A new game on the shipped content played with clicks, typed text and keys only: the name
 -- entry, the opening on the train, arrival at the campus gate, and a talk with a person there.
 -- The state is checked after every step.
+-- The game starts as a player starts it: 开始游戏 on the title screen, then the portrait in the
+-- centre of character creation.
+assert(visible("版本:0.11"), "the program opens on the title screen")
+step(2)
+click("开始游戏")
+for _ = 1, 400 do
+  if visible("选择你的形象") then break end
+  step(1)
+end
+assert(visible("选择你的形象"), "character creation opens for a new game")
+step(2)
+click("确定")
+step(2)
 step(64)
 for _ = 1, 200 do
   if GameMgr.IsGameStarted then break end
