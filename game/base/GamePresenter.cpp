@@ -28,6 +28,21 @@ bool GamePresenter::ShowTalk(const std::vector<std::string>& /*options*/,
   engine::Log::Debug("no talk panel to show");
   return false;
 }
+bool GamePresenter::ShowItemList(const std::vector<std::string>& /*names*/, ItemChoice /*action*/,
+                                 bool /*canRemove*/, bool /*isAutoUse*/, const std::string& title) {
+  engine::Log::Debug("no screen for the item choice " + title);
+  return false;
+}
+bool GamePresenter::ShowEquipList(const std::vector<int>& /*pieceIds*/, EquipChoice /*action*/,
+                                  bool /*canRemove*/, bool /*isAutoUse*/,
+                                  const std::string& title) {
+  engine::Log::Debug("no screen for the equipment choice " + title);
+  return false;
+}
+bool GamePresenter::ShowDetail(const std::string& /*info*/, const std::string& /*title*/,
+                               const std::vector<std::string>& /*pictures*/) {
+  return false;
+}
 void GamePresenter::StartLoading() {}
 void GamePresenter::SetLoadingProgress(float /*progress*/) {}
 void GamePresenter::StopLoading() {}

@@ -10,9 +10,16 @@ namespace tolvarin {
 // implementation when its window manager starts and removes it when that stops. Without one
 // (tests of rules, tools) every request is answered by the default: nothing is shown, and what
 // asks for an answer reports that it was not shown, so the caller keeps its own record.
+struct ObjectBase;
+
 class GamePresenter {
  public:
   using Action = std::function<void()>;
+  // The chosen item id, -1 for the empty choice.
+  using ItemChoice = std::function<void(int)>;
+  // The chosen piece of equipment (an EquipmentBase, a copy when it left the bag), or null for
+  // the empty choice.
+  using EquipChoice = std::function<void(const ObjectBase*)>;
 
   virtual ~GamePresenter() = default;
 
@@ -31,6 +38,16 @@ class GamePresenter {
   // The talk panel with one option per text; option i runs actions[i].
   virtual bool ShowTalk(const std::vector<std::string>& options,
                         const std::vector<Action>& actions);
+  // The item choice window over the named items the player holds (an empty cell first with
+  // canRemove; with isAutoUse the chosen unit is used up first); false when there is no screen.
+  virtual bool ShowItemList(const std::vector<std::string>& names, ItemChoice action,
+                            bool canRemove, bool isAutoUse, const std::string& title);
+  // The same over pieces of the player's equipment by their instance ids.
+  virtual bool ShowEquipList(const std::vector<int>& pieceIds, EquipChoice action, bool canRemove,
+                             bool isAutoUse, const std::string& title);
+  // The detail window: a text with an optional title and pictures (resource paths).
+  virtual bool ShowDetail(const std::string& info, const std::string& title,
+                          const std::vector<std::string>& pictures);
   // The loading overlay and its bar (0..1).
   virtual void StartLoading();
   virtual void SetLoadingProgress(float progress);

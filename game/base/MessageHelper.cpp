@@ -61,8 +61,10 @@ void MessageHelper::ShowConfirm(const std::string& text, std::function<void()> o
   }
 }
 
-void MessageHelper::ShowDetailMessage(const std::string& info, const std::string& title) {
-  engine::Log::Debug("detail (no detail window yet): " + title + ": " + info);
+void MessageHelper::ShowDetailMessage(const std::string& info, const std::string& title,
+                                      const std::vector<std::string>& pictures) {
+  if (GamePresenter::Current().ShowDetail(info, title, pictures)) return;
+  engine::Log::Debug("detail (no detail window): " + title + ": " + info);
 }
 
 std::deque<MessageHelper::InfoLine>& MessageHelper::PendingInfo() {

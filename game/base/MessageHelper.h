@@ -4,6 +4,7 @@
 #include <deque>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "game/base/Singleton.h"
 
@@ -53,9 +54,10 @@ class MessageHelper : public Singleton<MessageHelper> {
   static void ShowAlert(const std::string& text);
   static void ShowConfirm(const std::string& text, std::function<void()> onOk,
                           const std::string& title = "", std::function<void()> onCancel = {});
-  // Text with pictures in the detail window; until that window exists the text goes to the
-  // developer log.
-  static void ShowDetailMessage(const std::string& info, const std::string& title = "");
+  // Text with pictures (resource paths) in the detail window; an empty title clears the
+  // window's. Without a screen the text goes to the developer log.
+  static void ShowDetailMessage(const std::string& info, const std::string& title = "",
+                                const std::vector<std::string>& pictures = {});
 
   static std::deque<InfoLine>& PendingInfo();
   static const std::deque<std::string>& LogLines();

@@ -9,9 +9,12 @@
 #include "game/ui/UiTemplates.h"
 #include "game/ui/common/CommonTemplates.h"
 #include "game/ui/common/DialogKeys.h"
+#include "game/ui/detail/DetailTemplates.h"
+#include "game/ui/inventory/InventoryTemplates.h"
 #include "game/ui/log/LogTemplates.h"
 #include "game/ui/main/MainTemplates.h"
 #include "game/ui/save/SaveTemplates.h"
+#include "game/ui/select/SelectWindowTemplates.h"
 #include "game/ui/title/TitleTemplates.h"
 #include "game/ui/widgets/PointerInput.h"
 #include "game/ui/widgets/WidgetTemplates.h"
@@ -60,6 +63,9 @@ void UIMgr::OnCreated() {
   RegisterMainTemplates();
   RegisterSaveTemplates();
   RegisterTitleTemplates();
+  RegisterSelectWindowTemplates();
+  RegisterDetailTemplates();
+  RegisterInventoryTemplates();
   GamePresenter::Install(presenter_);
 }
 

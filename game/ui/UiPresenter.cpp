@@ -6,6 +6,7 @@
 #include "engine/ui/HitTest.h"
 #include "game/base/MessageHelper.h"
 #include "game/base/Templates.h"
+#include "game/items/EquipmentBase.h"
 #include "game/ui/UIMgr.h"
 #include "game/ui/common/AlertWindow.h"
 #include "game/ui/common/CanvasOrder.h"
@@ -13,6 +14,8 @@
 #include "game/ui/common/ContentErrorWindow.h"
 #include "game/ui/common/InteractUtility.h"
 #include "game/ui/common/UIInfoPanel.h"
+#include "game/ui/detail/DetailWindow.h"
+#include "game/ui/select/SelectWindow.h"
 #include "game/ui/widgets/PointerInput.h"
 #include "game/ui/widgets/TalkCommonPanel.h"
 
@@ -76,6 +79,29 @@ bool UiPresenter::ShowTalk(const std::vector<std::string>& options,
     return false;
   }
   panel->SetOptions(options, actions);
+  return true;
+}
+
+bool UiPresenter::ShowItemList(const std::vector<std::string>& names, ItemChoice action,
+                               bool canRemove, bool isAutoUse, const std::string& title) {
+  return InteractUtility::CreateItemList(names, std::move(action), canRemove, isAutoUse, title) !=
+         nullptr;
+}
+
+bool UiPresenter::ShowEquipList(const std::vector<int>& pieceIds, EquipChoice action,
+                                bool canRemove, bool isAutoUse, const std::string& title) {
+  SelectWindow::EquipAction choice;
+  if (action) choice = [action](const EquipmentBase* piece) { action(piece); };
+  return InteractUtility::CreateEquipList(pieceIds, std::move(choice), canRemove, isAutoUse,
+                                          title) != nullptr;
+}
+
+bool UiPresenter::ShowDetail(const std::string& info, const std::string& title,
+                             const std::vector<std::string>& pictures) {
+  UIMgr::OpenWnd(UIPanelEnum::DetailWindow);
+  auto* detail = UIMgr::GetWnd<DetailWindow>();
+  if (!detail) return false;
+  detail->UIInit(info, title, pictures);
   return true;
 }
 

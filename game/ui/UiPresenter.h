@@ -19,6 +19,12 @@ class UiPresenter : public GamePresenter {
   bool OpenWindow(const std::string& name) override;
   bool ShowTalk(const std::vector<std::string>& options,
                 const std::vector<Action>& actions) override;
+  bool ShowItemList(const std::vector<std::string>& names, ItemChoice action, bool canRemove,
+                    bool isAutoUse, const std::string& title) override;
+  bool ShowEquipList(const std::vector<int>& pieceIds, EquipChoice action, bool canRemove,
+                     bool isAutoUse, const std::string& title) override;
+  bool ShowDetail(const std::string& info, const std::string& title,
+                  const std::vector<std::string>& pictures) override;
   void StartLoading() override;
   void SetLoadingProgress(float progress) override;
   void StopLoading() override;

@@ -1,6 +1,7 @@
 #include "game/ui/common/CommonBindings.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "engine/ui/Label.h"
 #include "game/base/MessageHelper.h"
 #include "game/base/UtilityHelper.h"
+#include "game/items/EquipmentBase.h"
 #include "game/ui/common/InteractUtility.h"
 
 namespace tolvarin {
@@ -30,8 +32,14 @@ void RegisterCommonBindings(engine::LuaState& lua) {
                 })
       .Function("ShowDetailMessage",
                 [](const std::string& info) { MessageHelper::ShowDetailMessage(info); })
-      .Function("ShowDetailMessage", [](const std::string& info, const std::string& title) {
-        MessageHelper::ShowDetailMessage(info, title);
+      .Function("ShowDetailMessage",
+                [](const std::string& info, const std::string& title) {
+                  MessageHelper::ShowDetailMessage(info, title);
+                })
+      // The pictures are resource paths.
+      .Function("ShowDetailMessage", [](const std::string& info, const std::string& title,
+                                        const std::vector<std::string>& pictures) {
+        MessageHelper::ShowDetailMessage(info, title, pictures);
       });
 
   // Whether the dialog could be shown comes back as a bool.
@@ -85,6 +93,32 @@ void RegisterCommonBindings(engine::LuaState& lua) {
                   return InteractUtility::CreateInput(panelTitle, initNum, title, std::move(change),
                                                       std::move(confirm)) != nullptr;
                 })
+      // action(id) gets the chosen item id, -1 for the empty choice.
+      .Function(
+          "CreateItemList",
+          [](const std::vector<std::string>& names, std::function<void(int)> action, bool canRemove,
+             bool isAutoUse, const std::string& title) {
+            return InteractUtility::CreateItemList(names, std::move(action), canRemove, isAutoUse,
+                                                   title) != nullptr;
+          },
+          engine::LuaDefaults(false, false, std::string()))
+      // pieceIds are instance ids of the player's pieces; action(piece) gets a copy of the
+      // chosen piece, nil for the empty choice.
+      .Function(
+          "CreateEquipList",
+          [](const std::vector<int>& pieceIds,
+             std::function<void(std::optional<EquipmentBase>)> action, bool canRemove,
+             bool isAutoUse, const std::string& title) {
+            std::function<void(const EquipmentBase*)> choice;
+            if (action) {
+              choice = [action](const EquipmentBase* piece) {
+                action(piece ? std::optional<EquipmentBase>(*piece) : std::nullopt);
+              };
+            }
+            return InteractUtility::CreateEquipList(pieceIds, std::move(choice), canRemove,
+                                                    isAutoUse, title) != nullptr;
+          },
+          engine::LuaDefaults(false, false, std::string()))
       .Function("StartLoading", [] { InteractUtility::StartLoading(); })
       .Function("StopLoading", [] { InteractUtility::StopLoading(); });
 }

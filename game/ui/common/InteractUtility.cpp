@@ -5,10 +5,12 @@
 #include "engine/app/NodeRef.h"
 #include "engine/base/Log.h"
 #include "game/base/Templates.h"
+#include "game/items/InventoryMgr.h"
 #include "game/ui/UIMgr.h"
 #include "game/ui/common/CanvasOrder.h"
 #include "game/ui/common/LoadingOverlay.h"
 #include "game/ui/common/MyProcess.h"
+#include "game/ui/select/SelectWindow.h"
 
 namespace tolvarin {
 namespace {
@@ -76,6 +78,41 @@ CommonInput* InteractUtility::CreateInput(std::string panelTitle, std::string in
   box->UIInit(std::move(panelTitle), std::move(initNum), std::move(title), std::move(oninputchange),
               std::move(onconfirm));
   return box;
+}
+
+SelectWindow* InteractUtility::CreateItemList(const std::vector<std::string>& names,
+                                              std::function<void(int)> action, bool canRemove,
+                                              bool isAutoUse, const std::string& title) {
+  std::vector<int> ids;
+  for (const std::string& name : names) {
+    if (const ItemBase* item = InventoryMgr::GetItem(name)) {
+      ids.push_back(item->Id);
+    } else {
+      engine::Log::Debug("InteractUtility.CreateItemList: no item named " + name);
+    }
+  }
+  UIMgr::OpenWnd(UIPanelEnum::SelectWindow);
+  SelectWindow* select = UIMgr::GetWnd<SelectWindow>();
+  if (!select) {
+    engine::Log::Debug("InteractUtility.CreateItemList: no choice window for " + title);
+    return nullptr;
+  }
+  select->UIInit(ids, std::move(action), canRemove, isAutoUse, title);
+  return select;
+}
+
+SelectWindow* InteractUtility::CreateEquipList(const std::vector<int>& pieceIds,
+                                               std::function<void(const EquipmentBase*)> action,
+                                               bool canRemove, bool isAutoUse,
+                                               const std::string& title) {
+  UIMgr::OpenWnd(UIPanelEnum::SelectWindow);
+  SelectWindow* select = UIMgr::GetWnd<SelectWindow>();
+  if (!select) {
+    engine::Log::Debug("InteractUtility.CreateEquipList: no choice window for " + title);
+    return nullptr;
+  }
+  select->UIInitEquip(pieceIds, std::move(action), canRemove, isAutoUse, title);
+  return select;
 }
 
 void InteractUtility::StartLoading() {

@@ -9,7 +9,9 @@
 
 namespace tolvarin {
 
+struct EquipmentBase;
 class LoadingOverlay;
+class SelectWindow;
 class MyProcess;
 
 // The entry point other screens use for the common dialogs and the loading overlay.
@@ -23,6 +25,17 @@ class InteractUtility {
   static CommonInput* CreateInput(std::string panelTitle, std::string initNum, std::string title,
                                   CommonInput::ChangeAction oninputchange,
                                   CommonInput::ConfirmAction onconfirm);
+
+  // The choice window over the named items (an unknown name is skipped, logged); null without
+  // a window manager.
+  static SelectWindow* CreateItemList(const std::vector<std::string>& names,
+                                      std::function<void(int)> action, bool canRemove = false,
+                                      bool isAutoUse = false, const std::string& title = {});
+  // The same over pieces of the player's equipment by instance id.
+  static SelectWindow* CreateEquipList(const std::vector<int>& pieceIds,
+                                       std::function<void(const EquipmentBase*)> action,
+                                       bool canRemove = false, bool isAutoUse = false,
+                                       const std::string& title = {});
 
   // The loading overlay over the whole main canvas. Asked for before the window manager
   // exists (the game manager starts loading first), it appears at the next call of any of

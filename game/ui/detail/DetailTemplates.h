@@ -1,0 +1,8 @@
+#pragma once
+
+namespace tolvarin {
+
+// "Prefabs/DetailWindow".
+void RegisterDetailTemplates();
+
+}  // namespace tolvarin

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace tolvarin {
+
+// "Prefabs/SelectWindow".
+void RegisterSelectWindowTemplates();
+
+}  // namespace tolvarin
