@@ -11,6 +11,7 @@
 #include "game/ui/common/DialogKeys.h"
 #include "game/ui/log/LogTemplates.h"
 #include "game/ui/main/MainTemplates.h"
+#include "game/ui/minigame/MinigameTemplates.h"
 #include "game/ui/save/SaveTemplates.h"
 #include "game/ui/title/TitleTemplates.h"
 #include "game/ui/widgets/PointerInput.h"
@@ -60,6 +61,7 @@ void UIMgr::OnCreated() {
   RegisterMainTemplates();
   RegisterSaveTemplates();
   RegisterTitleTemplates();
+  RegisterMinigameTemplates();
   GamePresenter::Install(presenter_);
 }
 

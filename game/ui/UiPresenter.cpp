@@ -13,6 +13,7 @@
 #include "game/ui/common/ContentErrorWindow.h"
 #include "game/ui/common/InteractUtility.h"
 #include "game/ui/common/UIInfoPanel.h"
+#include "game/ui/minigame/PuzzleWindow.h"
 #include "game/ui/widgets/PointerInput.h"
 #include "game/ui/widgets/TalkCommonPanel.h"
 
@@ -108,6 +109,10 @@ bool UiPresenter::IsPointerOverInterface() {
   engine::ui::Widget* canvas = UIMgr::Canvas();
   if (!canvas || !PointerInput::Position(x, y)) return false;
   return engine::ui::HitTest(*canvas, x, y) != nullptr;
+}
+
+bool UiPresenter::StartPuzzle(const std::string& miss, const std::string& name, int size) {
+  return PuzzleWindow::Start(miss, name, size) != nullptr;
 }
 
 }  // namespace tolvarin
