@@ -2,6 +2,8 @@
 
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <mutex>
 
@@ -95,6 +97,27 @@ const std::vector<std::string>& Resources::PictureExtensions() {
 
 bool Resources::PictureExists(std::string_view resourcePath) {
   return Exists(resourcePath, PictureExtensions());
+}
+
+std::vector<std::string> Resources::ListPictures(std::string_view folder) {
+  std::vector<std::string> out;
+  if (!IsSafeResourcePath(folder)) return out;
+  const fs::path base = ContentFolder() / fs::path(std::string(folder));
+  std::error_code ec;
+  if (!fs::is_directory(base, ec)) return out;
+  for (fs::directory_iterator it(base, ec), end; !ec && it != end; it.increment(ec)) {
+    if (it->is_symlink(ec) || !it->is_regular_file(ec)) continue;
+    const fs::path& file = it->path();
+    std::string ext = file.extension().string();
+    for (char& c : ext)
+      c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (ext != ".png" && ext != ".jpg" && ext != ".jpeg") continue;
+    std::string prefix(folder);
+    if (prefix.back() != '/') prefix += '/';
+    out.push_back(prefix + file.stem().string());
+  }
+  std::sort(out.begin(), out.end());
+  return out;
 }
 
 const std::vector<std::string>& Resources::SoundExtensions() {

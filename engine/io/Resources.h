@@ -33,6 +33,10 @@ class Resources {
   // The extensions pictures are looked up with, in this order ("" = the name as given).
   static const std::vector<std::string>& PictureExtensions();
   static bool PictureExists(std::string_view resourcePath);
+  // The pictures directly in a folder of the content, as resource paths without extension
+  // ("Puzzles/a"), sorted; empty for a folder that is missing or not a safe path. Symbolic links
+  // and files without a picture extension are left out, so nothing outside the content shows.
+  static std::vector<std::string> ListPictures(std::string_view folder);
   // The extensions sound clips and music are looked up with, in this order.
   static const std::vector<std::string>& SoundExtensions();
   // The first existing regular file among <path><ext> for each ext in order ("" = as given).

@@ -55,6 +55,12 @@ bool GamePresenter::IsPointerOverInterface() {
   return false;
 }
 
+bool GamePresenter::StartPuzzle(const std::string& miss, const std::string& name, int size) {
+  engine::Log::Debug("no screen for the puzzle " + miss + name + " of size " +
+                     std::to_string(size));
+  return false;
+}
+
 GamePresenter& GamePresenter::Current() {
   static GamePresenter fallback;
   return installed ? *installed : fallback;

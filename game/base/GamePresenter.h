@@ -58,6 +58,8 @@ class GamePresenter {
   virtual void ShowStartError(const std::vector<std::string>& problems);
   // Whether the pointer is over an element of the interface that takes hits.
   virtual bool IsPointerOverInterface();
+  // The picture puzzle of a mission; false when there is no screen to play it on.
+  virtual bool StartPuzzle(const std::string& miss, const std::string& name, int size);
 
   // The installed presenter, or the default one.
   static GamePresenter& Current();

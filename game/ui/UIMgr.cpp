@@ -13,6 +13,7 @@
 #include "game/ui/inventory/InventoryTemplates.h"
 #include "game/ui/log/LogTemplates.h"
 #include "game/ui/main/MainTemplates.h"
+#include "game/ui/minigame/MinigameTemplates.h"
 #include "game/ui/save/SaveTemplates.h"
 #include "game/ui/select/SelectWindowTemplates.h"
 #include "game/ui/title/TitleTemplates.h"
@@ -66,6 +67,7 @@ void UIMgr::OnCreated() {
   RegisterSelectWindowTemplates();
   RegisterDetailTemplates();
   RegisterInventoryTemplates();
+  RegisterMinigameTemplates();
   GamePresenter::Install(presenter_);
 }
 

@@ -16,6 +16,7 @@
 #include "game/ui/common/UIInfoPanel.h"
 #include "game/ui/detail/DetailWindow.h"
 #include "game/ui/select/SelectWindow.h"
+#include "game/ui/minigame/PuzzleWindow.h"
 #include "game/ui/widgets/PointerInput.h"
 #include "game/ui/widgets/TalkCommonPanel.h"
 
@@ -134,6 +135,10 @@ bool UiPresenter::IsPointerOverInterface() {
   engine::ui::Widget* canvas = UIMgr::Canvas();
   if (!canvas || !PointerInput::Position(x, y)) return false;
   return engine::ui::HitTest(*canvas, x, y) != nullptr;
+}
+
+bool UiPresenter::StartPuzzle(const std::string& miss, const std::string& name, int size) {
+  return PuzzleWindow::Start(miss, name, size) != nullptr;
 }
 
 }  // namespace tolvarin

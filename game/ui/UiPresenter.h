@@ -31,6 +31,7 @@ class UiPresenter : public GamePresenter {
   bool ShowProgress(const std::string& tip, float seconds, Action action) override;
   void ShowStartError(const std::vector<std::string>& problems) override;
   bool IsPointerOverInterface() override;
+  bool StartPuzzle(const std::string& miss, const std::string& name, int size) override;
 
  private:
   // The message panel of this scene's canvas, made on first use.

@@ -117,3 +117,23 @@ TEST(ContentFolderTest, DefaultResolution) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ResourcesTest, ListPicturesGivesThePicturesOfOneFolderSorted) {
+  Put("Puzzles/b合影.png", "png");
+  Put("Puzzles/a.JPG", "jpg");
+  Put("Puzzles/notes.txt", "not a picture");
+  Put("Puzzles/Deeper/c.png", "not directly in the folder");
+  std::error_code ec;
+  fs::create_symlink(folder_.Path() / "Puzzles/a.JPG", folder_.Path() / "Puzzles/link.png", ec);
+  EXPECT_EQ(Resources::ListPictures("Puzzles"),
+            (std::vector<std::string>{"Puzzles/a", "Puzzles/b合影"}));
+  EXPECT_EQ(Resources::ListPictures("Puzzles/"),
+            (std::vector<std::string>{"Puzzles/a", "Puzzles/b合影"}));
+  EXPECT_TRUE(Resources::ListPictures("Nowhere").empty());
+  EXPECT_TRUE(Resources::ListPictures("../Puzzles").empty());
+  EXPECT_TRUE(Resources::ListPictures("/tmp").empty());
+}
+
+}  // namespace

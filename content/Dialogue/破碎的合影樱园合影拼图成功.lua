@@ -1,0 +1,12 @@
+-- 合影拼好之后：崔雪儿认出了照片上的两个人。
+DialogMgr.Narrate("最后一块碎片落进空缺，裂痕像几道细细的白线，把樱花树下的五个人重新连在了一起。")
+DialogMgr.Say("崔雪儿", "……真的拼好了。")
+DialogMgr.Say("崔雪儿", "你看这里，穿绿衣服的是我，那年我才十岁。我旁边个子最矮、攥着我衣角的，就是崔乐。")
+DialogMgr.Say("player", "你脸上怎么画了个红圈？")
+DialogMgr.Say("崔雪儿", "……不是我画的。照片一直锁在奶奶的抽屉里，我也是今天才看见。")
+DialogMgr.Say("player", "那崔乐呢？他小时候看起来挺乖的。")
+DialogMgr.Say("崔雪儿", "乖什么呀，拍完照就爬树去摘花，摔下来哭了一下午。撕照片那天，他说他不记得这些了……我不信。")
+DialogMgr.Narrate("她把照片夹进书里，压平了每一道折痕，动作轻得像怕把谁吵醒。")
+DialogMgr.Say("崔雪儿", "谢谢你。以后要是需要帮手，尽管来找我——我的剑，可比我的脾气好使。")
+DialogMgr.AddCompanionInvite("崔雪儿")
+DialogMgr.CompleteMission("破碎的合影")

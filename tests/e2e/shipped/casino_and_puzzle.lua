@@ -1,0 +1,197 @@
+-- The casino and the picture puzzle on the shipped content, played by clicks, typed text and
+-- drags: coins refused and inserted, a best-of-three hand game to its end, then a puzzle given
+-- up once and solved the second time by reading the board from what can be pressed.
+-- Set up through the bindings: the lucky coins (normally bought) and the window openings that
+-- the talk with 吕不奸 and the mission's conversation make.
+local function start_game()
+  assert(visible("版本:0.11"), "the program opens on the title screen")
+  step(2)
+  click("开始游戏")
+  for _ = 1, 400 do
+    if visible("选择你的形象") then break end
+    step(1)
+  end
+  step(2)
+  click("确定")
+  step(2)
+  for _ = 1, 200 do
+    if GameMgr.IsGameStarted then break end
+    step(1)
+  end
+  assert(GameMgr.IsGameStarted, "the game started")
+  step(10)
+  if visible("你的名字") then
+    clicknode("Field")
+    typetext("林秋")
+    key("Return")
+    key("Return")
+    for _ = 1, 600 do
+      if GameMgr.RtData.SceneName ~= "" and not DialogMgr.IsBusy() then break end
+      if visible("（不理他们，继续看窗外）") then click("（不理他们，继续看窗外）") else key("Return") end
+      step(1)
+    end
+    step(4)
+  end
+end
+
+local function waitFor(text, frames)
+  for _ = 1, frames or 600 do
+    if visible(text) then return true end
+    step(1)
+  end
+  return visible(text)
+end
+
+local function coins() return InventoryMgr.GetItemNum("幸运币") end
+
+start_game()
+local rt = GameMgr.RtData
+InventoryMgr.AddItem("幸运币", 150, false, "")
+assert(coins() == 150)
+
+-- The casino.
+UIMgr.OpenWnd("CasinoWindow")
+step(10)
+assert(visible("博弈：侠盗猜拳手"), "the game's name")
+assert(visible("当前：0"), "nothing inserted yet")
+click("开始游戏")
+step(2)
+assert(visible("币数不足，请先投币！"), "no game without coins")
+
+local function insert(amount)
+  click("投币")
+  step(4)
+  assert(visible("投币窗口") and visible("请输入投币数量"), "the coin box is open")
+  clicknode("Field")
+  key("End")
+  key("Backspace")
+  typetext(amount)
+  click("确定")
+  step(4)
+end
+insert("abc")
+assert(visible("请输入正确数值！"), "a word is not an amount")
+click("确定")  -- the alert
+step(4)
+assert(visible("投币窗口"), "the box stays open after a refusal")
+clicknode("Field")
+key("End")
+for _ = 1, 3 do key("Backspace") end
+typetext("200")
+click("确定")
+step(4)
+assert(visible("超出最大数量，当前拥有幸运币：150"), "no more than carried")
+assert(coins() == 150 and rt.CasinoCoin == 0, "a refusal changes nothing")
+clicknode("Field")
+key("End")
+for _ = 1, 3 do key("Backspace") end
+typetext("100")
+click("确定")
+step(4)
+assert(not visible("投币窗口"), "a good amount closes the box")
+assert(rt.CasinoCoin == 100 and coins() == 50, "the coins went into the machine")
+step(4)
+assert(visible("当前：100"))
+
+click("开始游戏")
+step(4)
+assert(visible("对手0 : 玩家0"), "the first round's banner: " .. table.concat(screen(), " | "))
+shot("casino_round")
+local rounds = 0
+for _ = 1, 20 do
+  -- Hands appear after the banner has gone; then one is pressed.
+  local shown = false
+  for _ = 1, 64 * 8 do
+    if visible("游戏结束") then break end
+    local buttons = clickable()
+    for _, b in ipairs(buttons) do if b == "剪刀" then shown = true end end
+    if shown then break end
+    step(1)
+  end
+  if visible("游戏结束") then break end
+  assert(shown, "the hands are offered")
+  click("剪刀")
+  rounds = rounds + 1
+  step(2)
+  local decided = false
+  for _ = 1, 64 * 6 do
+    if visible("你赢了") or visible("你输了") then decided = true break end
+    step(1)
+  end
+  assert(decided, "the round has a winner: " .. table.concat(screen(), " | "))
+end
+assert(waitFor("游戏结束", 64 * 10), "the game ends")
+assert(rounds == 2 or rounds == 3, "two or three rounds: " .. rounds)
+assert(rt.CasinoCoin == 0, "the stake is played")
+if visible("恭喜，你赢了！") then
+  assert(coins() == 250, "a win pays twice the stake: " .. coins())
+else
+  assert(visible("很遗憾，你输了！"))
+  assert(coins() == 50, "a loss pays nothing")
+end
+click("离开")
+step(4)
+assert(not visible("博弈：侠盗猜拳手"), "the casino has closed")
+
+-- The puzzle: given up once, then solved.
+local function tiles()
+  local out = {}
+  for _, b in ipairs(clickable()) do
+    local n = b:match("^拼图(%d+)$")
+    if n then out[#out + 1] = tonumber(n) end
+  end
+  return out
+end
+assert(DialogMgr.SetGamePuzzle("破碎的合影", "樱园合影", 0))
+step(80)
+assert(visible("步数：0/18"), "the step count")
+assert(#tiles() == 16, "sixteen tiles: " .. #tiles())
+click("关闭")
+step(2)
+assert(visible("你确定要放弃吗？"), "closing asks first")
+click("确定")
+step(20)
+assert(visible("冒险失败！"), "giving up fails the puzzle")
+click("确定")
+step(4)
+assert(not visible("步数："), "the puzzle has closed")
+-- The failure has its conversation: 崔雪儿 comforts the player.
+assert(waitFor("别急", 120), "the failure conversation starts")
+local function talkThrough()
+  for _ = 1, 600 do
+    if not DialogMgr.IsBusy() then return end
+    key("Return")
+    step(2)
+  end
+end
+talkThrough()
+assert(not DialogMgr.IsBusy(), "the conversation has ended")
+
+assert(DialogMgr.SetGamePuzzle("破碎的合影", "樱园合影", 0))
+step(80)
+-- Drop a tile on itself: nothing counts.
+local board = tiles()
+drag("拼图" .. board[1], "拼图" .. board[1])
+step(2)
+assert(visible("步数：0/18"), "a drop on itself is no step")
+local swaps = 0
+for position = 0, 15 do
+  if visible("冒险成功") then break end
+  board = tiles()
+  local here = board[position + 1]
+  assert(here, "tile at " .. position .. ": " .. table.concat(clickable(), ","))
+  if here ~= position then
+    drag("拼图" .. position, "拼图" .. here)
+    step(2)
+    swaps = swaps + 1
+    if position == 6 then shot("puzzle_half_solved") end
+  end
+end
+assert(swaps <= 15, "at most fifteen swaps put sixteen tiles home")
+assert(visible("冒险成功，花了" .. swaps .. "步！"), "solved: " .. table.concat(screen(), " | "))
+click("确定")
+step(4)
+assert(not visible("步数："), "the puzzle has closed")
+assert(waitFor("最后一块", 120), "the success conversation starts")
+talkThrough()
+print("casino rounds " .. rounds .. ", puzzle swaps " .. swaps)
