@@ -15,8 +15,8 @@
 #include "game/ui/common/InteractUtility.h"
 #include "game/ui/common/UIInfoPanel.h"
 #include "game/ui/detail/DetailWindow.h"
-#include "game/ui/select/SelectWindow.h"
 #include "game/ui/minigame/PuzzleWindow.h"
+#include "game/ui/select/SelectWindow.h"
 #include "game/ui/widgets/PointerInput.h"
 #include "game/ui/widgets/TalkCommonPanel.h"
 
