@@ -8,6 +8,7 @@
 #include "game/base/GamePresenter.h"
 #include "game/base/Templates.h"
 #include "game/ui/minigame/CasinoWindow.h"
+#include "game/ui/minigame/ComputerWindow.h"
 #include "game/ui/minigame/PuzzleWindow.h"
 
 namespace tolvarin {
@@ -17,6 +18,8 @@ void RegisterMinigameTemplates() {
                   [] { return std::make_unique<CasinoWindow>(); });
   Templates::Keep(std::string("Prefabs/") + PuzzleWindow::WndName,
                   [] { return std::make_unique<PuzzleWindow>(); });
+  Templates::Keep(std::string("Prefabs/") + ComputerWindow::WndName,
+                  [] { return std::make_unique<ComputerWindow>(); });
 }
 
 void RegisterMinigameBindings(engine::LuaState& lua) {
