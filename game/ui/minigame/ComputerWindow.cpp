@@ -88,7 +88,9 @@ ComputerWindow::ComputerWindow() : BaseWindow(WndName) {
   icons.Spacing = 30.0f;
   icons.ChildAlignment = engine::ui::Align::MiddleCenter;
   AddButton(icons, "Cards", "记忆翻牌", 300.0f, 110.0f).AddListener([this] { OpenGamePanel(0); });
-  AddButton(icons, "Story", ChapterTitle, 300.0f, 110.0f).AddListener([this] { OpenGamePanel(1); });
+  AddButton(icons, "Story", std::string(ChapterTitle), 300.0f, 110.0f).AddListener([this] {
+    OpenGamePanel(1);
+  });
   AddButton(icons, "Shop", "二手商店", 300.0f, 110.0f).AddListener([this] { OpenGamePanel(2); });
   desktop_ = desktop.Ref();
 
@@ -266,11 +268,11 @@ void ComputerWindow::OpenGamePanel(int type) {
       return;
     }
   }
-  engine::Log::Debug(std::string("ComputerWindow: no shop named ") + ShopName);
+  engine::Log::Debug("ComputerWindow: no shop named " + std::string(ShopName));
 }
 
 void ComputerWindow::StartChapter(int chapter) {
-  const std::string title = ChapterTitle;
+  const std::string title(ChapterTitle);
   if (chapter > 1 && DialogMgr::CheckSpeciaTag(title + std::to_string(chapter - 1)) == -1) {
     MessageHelper::ShowInfo("请先完成上一个故事！");
     return;

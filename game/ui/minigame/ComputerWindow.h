@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/app/NodeRef.h"
+#include "game/base/ContentNames.h"
 #include "game/ui/BaseWindow.h"
 #include "game/ui/activities/HerbCard.h"
 
@@ -15,9 +16,9 @@ namespace tolvarin {
 class ComputerWindow : public BaseWindow {
  public:
   static constexpr const char* WndName = "ComputerWindow";
-  static constexpr const char* ShopName = "破旧的游戏本";
-  static constexpr const char* ChapterTitle = "谁是真凶";
-  static constexpr int ChapterCount = 3;
+  static constexpr std::string_view ShopName = names::kComputerObject;
+  static constexpr std::string_view ChapterTitle = names::kMysteryTitle;
+  static constexpr int ChapterCount = names::kMysteryChapters;
   static constexpr int CardCount = 8;
   static constexpr float OpenSeconds = 1.0f;
   static constexpr const char* IdleCountdown = "倒计时:未开始";
