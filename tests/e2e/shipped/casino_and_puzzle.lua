@@ -97,6 +97,7 @@ click("开始游戏")
 step(4)
 assert(visible("对手0 : 玩家0"), "the first round's banner: " .. table.concat(screen(), " | "))
 shot("casino_round")
+shot("casino_round_720", 1280, 720)
 -- While the game runs: no second start, no more coins, no leaving by button, 关闭 or Esc.
 click("开始游戏")
 step(2)
@@ -135,6 +136,11 @@ for _ = 1, 20 do
   click("剪刀")
   rounds = rounds + 1
   step(2)
+  if rounds == 1 then
+    step(100)
+    shot("casino_hands")
+    shot("casino_hands_720", 1280, 720)
+  end
   local decided = false
   for _ = 1, 64 * 6 do
     if visible("你赢了") or visible("你输了") then decided = true break end
@@ -206,7 +212,10 @@ for position = 0, 15 do
     drag("拼图" .. position, "拼图" .. here)
     step(2)
     swaps = swaps + 1
-    if position == 6 then shot("puzzle_half_solved") end
+    if position == 6 then
+      shot("puzzle_half_solved")
+      shot("puzzle_half_solved_720", 1280, 720)
+    end
   end
 end
 assert(swaps <= 15, "at most fifteen swaps put sixteen tiles home")

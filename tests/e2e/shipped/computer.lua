@@ -102,6 +102,7 @@ for i = 1, 8, 2 do
   step(16)
 end
 shot("computer_cards")
+shot("computer_cards_720", 1280, 720)
 local done = {}
 for i = 1, 8 do
   if seen[i] == seen[i + 1] and i % 2 == 1 then done[i], done[i + 1] = true, true end
