@@ -10,12 +10,15 @@
 #include "engine/script/LuaState.h"
 #include "game/base/EventCode.h"
 #include "game/base/EventManager.h"
+#include "game/base/GamePresenter.h"
 #include "game/base/Pairs.h"
 #include "game/characters/NpcData.h"
 #include "game/characters/PeopleState.h"
 #include "game/dialogue/DialogueDisplay.h"
 #include "game/dialogue/LuaMarker.h"
 #include "game/dialogue/PlayerName.h"
+#include "game/items/InventoryMgr.h"
+#include "game/items/ItemBase.h"
 #include "game/skills/SkillManager.h"
 #include "game/world/WorldState.h"
 
@@ -453,6 +456,41 @@ int DialogMgr::CheckSpeciaTag(const std::string& name) {
 
 void DialogMgr::BlockSayDialogClick(float seconds) {
   if (DialogueDisplay* display = DialogueDisplay::TryCurrent()) display->BlockSayClick(seconds);
+}
+
+// ---- pickers of scripts ----
+
+void DialogMgr::ShowItemSelect(const std::vector<std::string>& items, const std::string& callName,
+                               const std::string& title, bool /*canRemove*/, bool autoUse) {
+  std::vector<std::string> names;
+  for (const std::string& item : items) {
+    if (!item.empty()) names.push_back(item);
+  }
+  DialogueDisplay* display = DialogueDisplay::TryCurrent();
+  if (names.empty() || display == nullptr) {
+    Log("ShowItemSelect " + (title.empty() ? std::string("选择物品") : title) +
+        ": nothing to choose, or no menu");
+    return;
+  }
+  auto alive = std::weak_ptr<int>(token_);
+  display->ShowMenu(names, [this, names, callName, autoUse, alive](std::size_t i) {
+    if (alive.expired() || i >= names.size()) return;
+    const ItemBase* item = InventoryMgr::GetItem(names[i]);
+    if (item == nullptr) {
+      Log("ShowItemSelect: no item " + names[i]);
+      return;
+    }
+    if (autoUse) InventoryMgr::AddItem(names[i], -1, true);
+    SetChartInt(item->Id);
+    timers_.push_back({0.25f, [this, callName](json) { StartConversation(callName, ""); }});
+  });
+}
+
+void DialogMgr::SetGamePuzzle(const std::string& miss, const std::string& name, int size) {
+  if (!GamePresenter::Current().OpenWindow("PuzzleWindow")) {
+    Log("SetGamePuzzle " + miss + " " + name + " " + std::to_string(size) +
+        ": no puzzle window yet");
+  }
 }
 
 // ---- the flowchart host ----

@@ -101,6 +101,15 @@ class DialogMgr : public Singleton<DialogMgr>,
 
   void BlockSayDialogClick(float seconds);
 
+  // ---- pickers of scripts ----
+  // The item picker over the non-empty names (titled "选择物品" when `title` is empty): the
+  // chosen item's id goes into "Int", and 0.25 s later `callName` starts. Until the item list
+  // window exists the choice is offered as a menu; `autoUse` takes one piece of the choice.
+  void ShowItemSelect(const std::vector<std::string>& items, const std::string& callName,
+                      const std::string& title, bool canRemove, bool autoUse);
+  // The puzzle window for the mission's picture; logged while there is none.
+  void SetGamePuzzle(const std::string& miss, const std::string& name, int size);
+
   // Advances waits and starts the next queued conversation once nothing runs.
   void Tick(float dt);
 
