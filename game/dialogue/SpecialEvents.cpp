@@ -5,15 +5,19 @@
 #include "engine/base/Log.h"
 #include "engine/base/OrderedMap.h"
 #include "engine/base/Random.h"
+#include "game/activities/XuanShangData.h"
 #include "game/base/ColorBuffer.h"
 #include "game/base/MessageHelper.h"
+#include "game/base/TimeData.h"
 #include "game/base/UtilityHelper.h"
+#include "game/battle/BattleRecords.h"
 #include "game/battle/OtherMgr.h"
 #include "game/characters/MyHelper.h"
 #include "game/characters/NpcData.h"
 #include "game/characters/PeopleState.h"
 #include "game/dialogue/DialogMgr.h"
 #include "game/dialogue/StoryMissions.h"
+#include "game/dialogue/TalkEntries.h"
 #include "game/items/InventoryMgr.h"
 #include "game/items/ItemBase.h"
 #include "game/items/ItemCatalogue.h"
@@ -203,6 +207,23 @@ void SpecialEvents::AddGoodToPositive(int num) {
   } else {
     MessageHelper::ShowInfo(GoodFullText, 1.5f);
   }
+}
+
+bool SpecialEvents::XuanShangMin(const std::string& itemName, int num) {
+  if (!InventoryMgr::ItemCheck(itemName, num, true)) return false;
+  InventoryMgr::AddItem(itemName, -num, true);
+  BattleRecords* records = BattleRecords::TryCurrent();
+  const WorldState* world = WorldState::TryCurrent();
+  if (records == nullptr || records->XuanShangs == nullptr || world == nullptr ||
+      world->Time == nullptr) {
+    return true;
+  }
+  const std::string giver = TalkEntries::MinYiShiNpcName();
+  for (XuanShangData& bounty : *records->XuanShangs) {
+    if (bounty.Name != "民以食为天" || bounty.Data.empty() || bounty.Data[0].Key != giver) continue;
+    bounty.UpdateResult(1, num, *world->Time);
+  }
+  return true;
 }
 
 }  // namespace tolvarin

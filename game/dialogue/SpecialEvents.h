@@ -26,6 +26,10 @@ struct SpecialEvents {
   // The hand-in of "小混混的末日"; whether it was accepted.
   static bool CheckSpecial(const std::string& specialMiss);
   static void AddGoodToPositive(int num);
+  // The food hand-in of "民以食为天": takes `num` of the food and reports it to the bounties of
+  // the person whose bounty was opened last (TalkEntries::MinYiShiNpcName). Whether it was
+  // handed in.
+  static bool XuanShangMin(const std::string& itemName, int num);
 };
 
 }  // namespace tolvarin
