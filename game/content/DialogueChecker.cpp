@@ -199,6 +199,8 @@ class DialogueChecker final : public FileChecker {
 
   void References(CheckContext& c) const override {
     const Dialogue d = Load(c.Content().Folder());
+    // A folder without any conversation has one line about it (Required), not one per use.
+    if (!d.ListRead && d.Scripts.empty()) return;
     const InternalData& data = c.Data();
     const std::string missionFile = c.Content().FileName(ContentFileId::MissionData);
     auto need = [&](const std::string& file, const std::string& record, const std::string& title,
