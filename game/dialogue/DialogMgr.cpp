@@ -386,6 +386,18 @@ void DialogMgr::SetChartInt(int a) {
 void DialogMgr::SetChartBool(bool a) {
   if (auto* s = flowDict.Find(SettingsChart)) s->SetBool("Bool", a);
 }
+std::string DialogMgr::SettingsStr() const {
+  const auto* s = flowDict.Find(SettingsChart);
+  return s ? s->GetString("String") : std::string();
+}
+int DialogMgr::SettingsInt() const {
+  const auto* s = flowDict.Find(SettingsChart);
+  return s ? s->GetInt("Int") : 0;
+}
+bool DialogMgr::SettingsBool() const {
+  const auto* s = flowDict.Find(SettingsChart);
+  return s ? s->GetBool("Bool") : false;
+}
 bool DialogMgr::ChartBool(const std::string& a) const {
   const auto* c = flowDict.Find(MainChart);
   return c ? c->GetBool(a) : false;

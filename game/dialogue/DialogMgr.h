@@ -81,6 +81,10 @@ class DialogMgr : public Singleton<DialogMgr>,
   void SetChartStr(const std::string& a);
   void SetChartInt(int a);
   void SetChartBool(bool a);
+  // "String", "Int" and "Bool" of "Settings", as the conversations read them.
+  std::string SettingsStr() const;
+  int SettingsInt() const;
+  bool SettingsBool() const;
   bool ChartBool(const std::string& a) const;
   int ChartInt(const std::string& a) const;
   std::string ChartStr(const std::string& a) const;

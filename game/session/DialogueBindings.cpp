@@ -115,6 +115,10 @@ void RegisterDialogueBindings(engine::LuaState& lua) {
       .Function("SetChartStr", [](const std::string& a) { Dialog().SetChartStr(a); })
       .Function("SetChartInt", [](int a) { Dialog().SetChartInt(a); })
       .Function("SetChartBool", [](bool a) { Dialog().SetChartBool(a); })
+      // The Settings values the game hands a conversation (the food, the book found, ...).
+      .Function("SettingsStr", [] { return Dialog().SettingsStr(); })
+      .Function("SettingsInt", [] { return Dialog().SettingsInt(); })
+      .Function("SettingsBool", [] { return Dialog().SettingsBool(); })
       .Function("ChartBool", [](const std::string& a) { return Dialog().ChartBool(a); })
       .Function("ChartInt", [](const std::string& a) { return Dialog().ChartInt(a); })
       .Function("ChartStr", [](const std::string& a) { return Dialog().ChartStr(a); })
