@@ -163,6 +163,17 @@ bool DialogMgr::ExecuteLuaScript(const std::string& fileName, const std::string&
   return RunScript(std::move(*piece), chunk, nullptr);
 }
 
+bool DialogMgr::RunScript(const std::string& name) {
+  if (!HaveConversation(name)) {
+    Log("no conversation " + name);
+    return false;
+  }
+  return Request([this, name] {
+    SetPlayerName(false);
+    ExecuteLuaScript(name, "");
+  });
+}
+
 bool DialogMgr::ExecuteLuaText(const std::string& code, const std::string& chunkName) {
   return Request([this, code, chunkName] { RunScript(code, chunkName, nullptr); });
 }

@@ -53,6 +53,8 @@ class DialogMgr : public Singleton<DialogMgr>,
   // it started or waits its turn.
   bool StartConversation(const std::string& title, const std::string& content);
   bool StartConversation(const std::string& name) override { return StartConversation(name, ""); }
+  // The script "Dialogue/" + name as a conversation of its own (waiting its turn).
+  bool RunScript(const std::string& name) override;
   bool HaveConversation(const std::string& title, const std::string& content = "") const;
   // The script "Dialogue/" + fileName, or its piece after the marker `content`.
   bool ExecuteLuaScript(const std::string& fileName, const std::string& content = "");
