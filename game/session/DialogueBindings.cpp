@@ -109,6 +109,7 @@ void RegisterDialogueBindings(engine::LuaState& lua) {
                 [](const std::vector<std::string>& options) { return Dialog().Menu(options); })
       .Function("Wait", [](float seconds) { Dialog().Wait(seconds); })
       .Function("IsBusy", [] { return Dialog().IsBusy(); })
+      .Function("QueuedCount", [] { return static_cast<int>(Dialog().QueuedCount()); })
       .Function("HaveDialog", [] { return Dialog().HaveDialog(); })
       .Function("SetRandomCName", [](const std::string& name) { Dialog().SetRandomCName(name); })
       .Function("SetPlayerName", [](bool force) { Dialog().SetPlayerName(force); })
