@@ -208,6 +208,7 @@ class DialogueChecker final : public FileChecker {
       if (!found) c.Report().Add(file, record, "", "no conversation \"" + title + "\"");
     };
     for (const Mission& m : data.Missions) {
+      std::vector<std::string> markers;
       for (const MissionTalk& talk : m.Talks) {
         const std::string step = std::to_string(talk.Step);
         if (talk.Name == names::kSceneSwitch) {
@@ -225,8 +226,10 @@ class DialogueChecker final : public FileChecker {
           const std::string marker = step + "-" + talk.Name;
           need(missionFile, m.Name, m.Name + " [" + marker + "]",
                HasMarkedConversation(d, m.Name, marker));
+          markers.push_back(marker);
         }
       }
+      RunOn(c, d, m.Name, markers);
       const std::string entry(names::kSceneEntry);
       for (const StringToInt& special : m.Conditions.NeedSpecials) {
         if (special.Key == names::kSceneSwitch) {
@@ -276,6 +279,28 @@ class DialogueChecker final : public FileChecker {
   }
 
  private:
+  // A piece runs from its marker to the marker's next occurrence, or to the end of the file:
+  // a marker written once before another step's piece would run that step too.
+  static void RunOn(CheckContext& c, const Dialogue& d, const std::string& mission,
+                    const std::vector<std::string>& markers) {
+    auto script = d.Scripts.find(mission);
+    if (script == d.Scripts.end() || d.Blocks.count(mission) != 0) return;
+    const std::string& text = script->second.Text;
+    for (const std::string& marker : markers) {
+      const std::size_t first = text.find(marker);
+      if (first == std::string::npos) continue;
+      if (text.find(marker, first + marker.size()) != std::string::npos) continue;
+      for (const std::string& other : markers) {
+        if (other != marker && text.find(other, first + marker.size()) != std::string::npos) {
+          c.Report().Add(script->second.File, marker, "",
+                         "the marker occurs once, so its piece runs on into " + other +
+                             "; write it again where the piece ends");
+          break;
+        }
+      }
+    }
+  }
+
   // Whether T.F is a function of a bound manager table; calls on tables the session does not
   // bind (the interface's, a script's own locals) are not judged.
   static bool IsBound(engine::LuaState& lua, const std::string& table, const std::string& fn) {

@@ -20,10 +20,15 @@ class DialogueCheck : public BrokenContent {
     WriteText("Flowcharts/Settings.json", kSettings);
     WriteText("Flowcharts/MissMain0.json", kMain);
     WriteText("Dialogue/新生报到-开始.lua", "DialogMgr.AcceptMission('新生报到')\n");
-    WriteText(
-        "Dialogue/新生报到.lua",
-        "-- 0-林小雨\nDialogMgr.Say('林小雨', '好了')\nDialogMgr.CompleteMission('新生报到')\n"
-        "-- 0-林小雨\n");
+    WriteText("Dialogue/新生报到.lua",
+              "-- 0-林小雨\nDialogMgr.Say('林小雨', '好了')\n-- 0-林小雨\n"
+              "-- 1-林小雨\nDialogMgr.CompleteMission('新生报到')\n-- 1-林小雨\n");
+    Edit("MissionData.json", [](Json& missions) {
+      missions[0]["Talks"] = Json::parse(
+          R"([{"Step": -1, "Name": "林小雨", "Str": "我来报到"},
+              {"Step": 0, "Name": "林小雨", "Str": "报到好了"},
+              {"Step": 1, "Name": "林小雨", "Str": "再见"}])");
+    });
   }
   // The dialogue's own lines only (the tiny fixture is far from a full game otherwise).
   std::vector<std::string> DialogueLines() const {
@@ -81,10 +86,15 @@ TEST_F(DialogueCheck, EachBreakHasItsLine) {
       {"a chart's Lua that does not compile", "Flowcharts/Settings.json",
        replaced("SwitchScene('校门口')", "SwitchScene('校门口'"), "does not compile"},
       {"a mission's start talk missing", "Dialogue/新生报到-开始.lua", "", ""},
-      {"a step talk missing from the script", "Dialogue/新生报到.lua", "-- 1-林小雨\n",
+      {"a step talk missing from the script", "Dialogue/新生报到.lua", "-- 1-林小雨\n-- 1-林小雨\n",
        "no conversation \"新生报到 [0-林小雨]\""},
       {"a story battle without its endings", "Dialogue/新生报到-开始.lua",
        "DialogMgr.StoryBattle('小打')\n", "no conversation \"小打成功\""},
+      {"a step piece that runs on into the next", "Dialogue/新生报到.lua",
+       "-- 0-林小雨\nDialogMgr.Say('林小雨', '好了')\n-- 1-林小雨\nDialogMgr.Say('林小雨', "
+       "'再见')\n"
+       "-- 1-林小雨\n",
+       "the marker occurs once"},
       {"an operation nobody bound", "Dialogue/新生报到-开始.lua", "DialogMgr.FlyAway('x')\n",
        "DialogMgr.FlyAway is not a bound operation"},
       {"the Settings chart without Bool", "Flowcharts/Settings.json",

@@ -89,7 +89,8 @@ class RunScriptTest : public DialogueFixture {};
 
 TEST_F(RunScriptTest, TheScriptRunsThoughABlockHasItsName) {
   Write("Dialogue/开场.lua", "DialogMgr.Say('', '脚本')");
-  Start({{"Settings", kSettingsChart}, {"Story", "{\"Blocks\": [" + SayBlock("开场", "块") + "]}"}});
+  Start(
+      {{"Settings", kSettingsChart}, {"Story", "{\"Blocks\": [" + SayBlock("开场", "块") + "]}"}});
   ASSERT_TRUE(Mgr().RunScript("开场"));
   ASSERT_EQ(display.Texts(), std::vector<std::string>{"脚本"});
   display.Continue();
