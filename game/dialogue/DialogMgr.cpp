@@ -154,8 +154,9 @@ bool DialogMgr::ExecuteLuaScript(const std::string& fileName, const std::string&
     return false;
   }
   const std::string chunk = content.empty() ? path : path + " [" + content + "]";
-  if (running_ != 0) {
-    // Asked for by a script: it runs after that one, as a conversation of its own.
+  if (running_ != 0 || IsBusy()) {
+    // Asked for by a script, or while a conversation waits for the player: it runs after that
+    // one, as a conversation of its own.
     std::string code = std::move(*piece);
     queue_.push_back([this, code, chunk] { RunScript(code, chunk, nullptr); });
     return true;
