@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/Log.h"
+#include "engine/io/Resources.h"
 #include "game/base/MessageHelper.h"
 #include "game/characters/CompanionData.h"
 #include "game/session/GameMgr.h"
@@ -115,6 +117,53 @@ TEST_F(RunScriptTest, TheItemPickerPutsTheIdIntoIntAndStartsItsConversation) {
   EXPECT_TRUE(display.Texts().empty()) << "the conversation waits a quarter second";
   Tick(20);
   EXPECT_EQ(display.Texts(), std::vector<std::string>{"选了42"});
+}
+
+}  // namespace
+}  // namespace tolvarin::test
+
+namespace tolvarin::test {
+namespace {
+
+// Every shipped script runs to its end without a Lua error (a wrong number of arguments, an
+// operation on nothing), each line read and the last option of each menu taken.
+class ShippedScriptsRun : public DialogueFixture {};
+
+TEST_F(ShippedScriptsRun, EveryScriptEndsWithoutAnError) {
+  CompanionData player;
+  player.Npc.Name = "林秋";
+  GameMgr::RtData().Companion.push_back(player);
+  const std::filesystem::path shipped = test::FixturesDir() / ".." / ".." / "content";
+  std::filesystem::copy(shipped / "Dialogue", content_.Path() / "Dialogue",
+                        std::filesystem::copy_options::recursive);
+  std::filesystem::create_directories(content_.Path() / "Flowcharts");
+  for (const char* chart : {"Settings", "MissMain0", "Talk", "TotalCharts"}) {
+    std::filesystem::copy(shipped / "Flowcharts" / (std::string(chart) + ".json"),
+                          content_.Path() / "Flowcharts" / (std::string(chart) + ".json"));
+  }
+  savedContent_ = engine::Resources::ContentFolder();
+  engine::Resources::SetContentFolder(content_.Path());
+  app_ = std::make_unique<engine::App>();
+  app_->RegisterScene("Dialogue", [](engine::Node& root) { root.Add<DialogMgr>(); });
+  ASSERT_TRUE(app_->LoadSceneNow("Dialogue").IsOk());
+  RegisterSessionBindings(Mgr().Lua());
+  int scripts = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(content_.Path() / "Dialogue")) {
+    const std::string title = entry.path().stem().string();
+    SCOPED_TRACE(title);
+    engine::Log::ClearRecent();
+    ASSERT_TRUE(Mgr().ExecuteLuaScript(title)) << title;
+    for (int i = 0; i < 400 && (Mgr().IsBusy() || Mgr().QueuedCount() > 0); ++i) {
+      if (!display.Continue() && !display.Menus.empty())
+        display.Choose(display.Menus.back().size() - 1);
+      Tick();
+    }
+    // What a script started (a battle's ending, a queued talk) is read through too.
+    for (const std::string& line : engine::Log::Recent())
+      EXPECT_EQ(line.find("script error"), std::string::npos) << line;
+    ++scripts;
+  }
+  EXPECT_GT(scripts, 100);
 }
 
 }  // namespace
