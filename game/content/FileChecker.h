@@ -49,5 +49,6 @@ std::unique_ptr<FileChecker> MakeScheduleChecker();
 std::unique_ptr<FileChecker> MakeSmallTalkChecker();
 std::unique_ptr<FileChecker> MakeRecipeChecker();
 std::unique_ptr<FileChecker> MakeMinigameChecker();
+std::unique_ptr<FileChecker> MakeDialogueChecker();
 
 }  // namespace tolvarin

@@ -21,6 +21,7 @@ const std::vector<std::unique_ptr<FileChecker>>& FileCheckers() {
     list.push_back(MakeSmallTalkChecker());
     list.push_back(MakeRecipeChecker());
     list.push_back(MakeMinigameChecker());
+    list.push_back(MakeDialogueChecker());
     return list;
   }();
   return checkers;

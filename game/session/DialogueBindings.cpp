@@ -15,7 +15,11 @@
 #include "game/dialogue/CheckEquip.h"
 #include "game/dialogue/DialogMgr.h"
 #include "game/dialogue/DialogueDisplay.h"
+#include "game/dialogue/SpecialEvents.h"
 #include "game/dialogue/StoryBattles.h"
+#include "game/dialogue/StoryMissions.h"
+#include "game/dialogue/TalkEntries.h"
+#include "game/dialogue/TalkTopics.h"
 #include "game/dialogue/Teaching.h"
 #include "game/items/InventoryMgr.h"
 #include "game/session/GameMgr.h"
@@ -32,48 +36,6 @@ namespace {
 DialogMgr& Dialog() {
   if (!DialogMgr::Instance) throw std::runtime_error("no dialogue manager is running");
   return *DialogMgr::Instance;
-}
-
-// The mission rules are not built yet: the bindings keep the mission's record so the story
-// can go on, and log what a mission manager would also do (messages, rewards).
-MissionSave* MissionRecord(const std::string& name) {
-  auto& missions = GameMgr::RtData().Missions;
-  if (MissionSave* save = missions.Find(name)) return save;
-  for (const Mission& m : GameMgr::InData().Missions) {
-    if (m.Name == name) {
-      MissionSave save;
-      save.Id = m.Id;
-      save.Name = name;
-      missions.Set(name, save);
-      return missions.Find(name);
-    }
-  }
-  engine::Log::Debug("DialogMgr: no mission " + name);
-  return nullptr;
-}
-
-void AcceptMission(const std::string& name) {
-  if (MissionSave* save = MissionRecord(name)) {
-    save->MissionState = MissionState::ACCEPTED;
-    save->Step = 0;
-    MessageHelper::ShowInfo("接受任务：" + name, 2.0f);
-  }
-}
-
-void UpdateMission(const std::string& name, int step) {
-  MissionSave* save = MissionRecord(name);
-  if (save == nullptr || save->MissionState != MissionState::ACCEPTED) {
-    engine::Log::Debug("DialogMgr: UpdateMiss of a mission not accepted: " + name);
-    return;
-  }
-  save->Step = step < 0 ? save->Step + 1 : step;
-}
-
-void CompleteMission(const std::string& name) {
-  if (MissionSave* save = MissionRecord(name)) {
-    save->MissionState = MissionState::COMPLETED;
-    MessageHelper::ShowInfo("完成任务：" + name, 2.0f);
-  }
 }
 
 bool CheckItemMulti(const std::vector<std::pair<std::string, int>>& wanted, bool show) {
@@ -147,12 +109,17 @@ void RegisterDialogueBindings(engine::LuaState& lua) {
                 [](const std::vector<std::string>& options) { return Dialog().Menu(options); })
       .Function("Wait", [](float seconds) { Dialog().Wait(seconds); })
       .Function("IsBusy", [] { return Dialog().IsBusy(); })
+      .Function("QueuedCount", [] { return static_cast<int>(Dialog().QueuedCount()); })
       .Function("HaveDialog", [] { return Dialog().HaveDialog(); })
       .Function("SetRandomCName", [](const std::string& name) { Dialog().SetRandomCName(name); })
       .Function("SetPlayerName", [](bool force) { Dialog().SetPlayerName(force); })
       .Function("SetChartStr", [](const std::string& a) { Dialog().SetChartStr(a); })
       .Function("SetChartInt", [](int a) { Dialog().SetChartInt(a); })
       .Function("SetChartBool", [](bool a) { Dialog().SetChartBool(a); })
+      // The Settings values the game hands a conversation (the food, the book found, ...).
+      .Function("SettingsStr", [] { return Dialog().SettingsStr(); })
+      .Function("SettingsInt", [] { return Dialog().SettingsInt(); })
+      .Function("SettingsBool", [] { return Dialog().SettingsBool(); })
       .Function("ChartBool", [](const std::string& a) { return Dialog().ChartBool(a); })
       .Function("ChartInt", [](const std::string& a) { return Dialog().ChartInt(a); })
       .Function("ChartStr", [](const std::string& a) { return Dialog().ChartStr(a); })
@@ -171,10 +138,23 @@ void RegisterDialogueBindings(engine::LuaState& lua) {
                 })
       .Function("SwitchScene",
                 [](const std::string& scene) { WorldMgr::SwitchScene(scene, false, false); })
-      .Function("AcceptMission", [](const std::string& name) { AcceptMission(name); })
-      .Function("UpdateMiss", [](const std::string& name) { UpdateMission(name, -1); })
-      .Function("UpdateMiss", [](const std::string& name, int step) { UpdateMission(name, step); })
-      .Function("CompleteMission", [](const std::string& name) { CompleteMission(name); })
+      .Function("AcceptMission",
+                [](const std::string& name) { StoryMissions::AcceptMission(name, true); })
+      .Function("UpdateMiss",
+                [](const std::string& name) { StoryMissions::UpdateMission(name, -1); })
+      .Function("UpdateMiss",
+                [](const std::string& name, int step) { StoryMissions::UpdateMission(name, step); })
+      .Function("CompleteMission",
+                [](const std::string& name) { StoryMissions::CompleteMission(name); })
+      .Function(
+          "ShowItemSelect",
+          [](const std::string& a, const std::string& b, const std::string& c, const std::string& d,
+             const std::string& e, const std::string& f, const std::string& callName,
+             const std::string& title, bool canRemove, bool autoUse) {
+            Dialog().ShowItemSelect({a, b, c, d, e, f}, callName, title, canRemove, autoUse);
+          })
+      .Function("SetGamePuzzle", [](const std::string& miss, const std::string& name,
+                                    int size) { Dialog().SetGamePuzzle(miss, name, size); })
       .Function("AddItem",
                 [](const std::string& name, int num) { InventoryMgr::AddItem(name, num, true); })
       .Function("AddMoney", [](float num) { MyHelper::AddMoney(num, true); })
@@ -239,7 +219,62 @@ void RegisterDialogueBindings(engine::LuaState& lua) {
       .Function("AddCompanionInvite", [](const std::string& name) {
         auto& invites = GameMgr::RtData().CompanionInvite;
         invites.push_back(name);
-        MessageHelper::ShowInfo(name + "可邀请入队", 2.0f);
+        std::string shown = name;
+        if (const CompanionData* c = CompanionMgr::GetOriginData(name, false)) {
+          shown = c->Npc.ColorName();
+        }
+        MessageHelper::ShowInfo(shown + "可邀请入队", 2.0f);
+      });
+
+  // Until the mission manager is built, the scripts' counters go through the story's own
+  // mission operations.
+  lua.Table("MissionManager")
+      .Function("SetTrigger", [](const std::string& mission, const std::string& key,
+                                 int value) { StoryMissions::SetTrigger(mission, key, value); })
+      .Function("CheckTrigger",
+                [](const std::string& mission, const std::string& key) {
+                  return StoryMissions::CheckTrigger(mission, key);
+                })
+      .Function("GetTriggerKey",
+                [](const std::string& mission, int index) {
+                  return StoryMissions::GetTriggerKey(mission, index);
+                })
+      .Function("IsCompleted",
+                [](const std::string& name) { return StoryMissions::IsCompleted(name); })
+      .Function("AcceptMission", [](const std::string& name, bool show) {
+        StoryMissions::AcceptMission(name, show);
+      });
+
+  // The weighted picks are bound with the battle; these are the story's operations.
+  lua.Table("OtherMgr")
+      .Function("ChuanWen", [] { return SpecialEvents::ChuanWen(); })
+      .Function("StartSpecial", [](const std::string& name) { SpecialEvents::StartSpecial(name); })
+      .Function("CheckSpecial",
+                [](const std::string& name) { return SpecialEvents::CheckSpecial(name); })
+      .Function("AddGoodToPositive", [](int num) { SpecialEvents::AddGoodToPositive(num); })
+      .Function("XuanShangMin", [](const std::string& item,
+                                   int num) { return SpecialEvents::XuanShangMin(item, num); })
+      // The book reader comes with the item screens; until then the story goes on.
+      .Function("ReadBook",
+                [](const std::string& name) {
+                  engine::Log::Debug("OtherMgr.ReadBook " + name + ": no book reader yet");
+                  MessageHelper::ShowInfo("你翻了翻《" + name + "》。", 2.0f);
+                })
+      .Function("GetLevelReward", [] { return TalkTopics::GetLevelReward(); })
+      .Property("MinYiShiNpcName", [] { return TalkEntries::MinYiShiNpcName(); });
+
+  // The screen effects come with their layer; until then the story goes on and the developer
+  // log says what would have been shown.
+  lua.Table("EffectMgr")
+      .Function("ControlRain",
+                [](bool on) {
+                  engine::Log::Debug(std::string("EffectMgr.ControlRain ") + (on ? "on" : "off"));
+                })
+      .Function("ShowStory",
+                [](const std::string& name) { engine::Log::Debug("EffectMgr.ShowStory " + name); })
+      .Function("CloseStory", [] { engine::Log::Debug("EffectMgr.CloseStory"); })
+      .Function("ShowCharacterIntro", [](const std::string& name) {
+        engine::Log::Debug("EffectMgr.ShowCharacterIntro " + name);
       });
 }
 

@@ -63,6 +63,9 @@ void GameSession::Point() {
   world_.MissionTemplates = &internalData_.Missions;
   world_.SceneGrids = &internalData_.SceneGrids;
   world_.SpecialTags = &runtimeData_.SpecialTags;
+  world_.EggCount = &runtimeData_.EggCount;
+  world_.ChuanWenCount = &runtimeData_.ChuanWenCount;
+  world_.DuiHuanMa = &runtimeData_.DuiHuanMa;
 }
 
 void GameSession::Attach(GameMgr& game) {
