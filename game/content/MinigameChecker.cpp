@@ -56,7 +56,12 @@ class MinigameChecker final : public FileChecker {
   void Required(CheckContext& c) const override {
     const fs::path folder = c.Content().Folder();
     const std::string title(names::kMysteryTitle);
-    for (int k = 1; k <= names::kMysteryChapters; ++k) {
+    // The mystery is played on the computer: content without one needs no chapters.
+    const std::string computer(names::kComputerObject);
+    // Read records only: a table that failed to read says nothing either way.
+    const bool hasComputer = c.FindObject(computer) != nullptr ||
+                             (c.Complete(ContentFileId::TradeData) && c.HasTrade(computer));
+    for (int k = 1; hasComputer && k <= names::kMysteryChapters; ++k) {
       const std::string chapter = title + std::to_string(k);
       const std::string file = "Dialogue/" + chapter + ".lua";
       std::string text;

@@ -510,11 +510,10 @@ void DialogMgr::ShowItemSelect(const std::vector<std::string>& items, const std:
   });
 }
 
-void DialogMgr::SetGamePuzzle(const std::string& miss, const std::string& name, int size) {
-  if (!GamePresenter::Current().OpenWindow("PuzzleWindow")) {
-    Log("SetGamePuzzle " + miss + " " + name + " " + std::to_string(size) +
-        ": no puzzle window yet");
-  }
+bool DialogMgr::SetGamePuzzle(const std::string& miss, const std::string& name, int size) {
+  if (GamePresenter::Current().StartPuzzle(miss, name, size)) return true;
+  Log("SetGamePuzzle " + miss + " " + name + " " + std::to_string(size) + ": no puzzle window");
+  return false;
 }
 
 // ---- the flowchart host ----

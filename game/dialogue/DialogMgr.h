@@ -114,7 +114,8 @@ class DialogMgr : public Singleton<DialogMgr>,
   void ShowItemSelect(const std::vector<std::string>& items, const std::string& callName,
                       const std::string& title, bool canRemove, bool autoUse);
   // The puzzle window for the mission's picture; logged while there is none.
-  void SetGamePuzzle(const std::string& miss, const std::string& name, int size);
+  // Whether the puzzle window opened.
+  bool SetGamePuzzle(const std::string& miss, const std::string& name, int size);
 
   // Advances waits and starts the next queued conversation once nothing runs.
   void Tick(float dt);

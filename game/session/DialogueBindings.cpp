@@ -154,7 +154,7 @@ void RegisterDialogueBindings(engine::LuaState& lua) {
             Dialog().ShowItemSelect({a, b, c, d, e, f}, callName, title, canRemove, autoUse);
           })
       .Function("SetGamePuzzle", [](const std::string& miss, const std::string& name,
-                                    int size) { Dialog().SetGamePuzzle(miss, name, size); })
+                                    int size) { return Dialog().SetGamePuzzle(miss, name, size); })
       .Function("AddItem",
                 [](const std::string& name, int num) { InventoryMgr::AddItem(name, num, true); })
       .Function("AddMoney", [](float num) { MyHelper::AddMoney(num, true); })

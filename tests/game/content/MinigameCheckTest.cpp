@@ -10,6 +10,14 @@ namespace {
 
 class MinigameCheck : public BrokenContent {
  protected:
+  // The mystery is asked for only where there is a computer to play it on.
+  void SetUp() override {
+    Edit("TradeData.json", [](Json& j) {
+      Json laptop = j[0];
+      laptop["Name"] = "破旧的游戏本";
+      j.push_back(laptop);
+    });
+  }
   void Put(const std::string& file, const std::string& text) const {
     fs::create_directories(Path(file).parent_path());
     WriteText(file, text);
@@ -34,6 +42,10 @@ TEST_F(MinigameCheck, EveryChapterHasItsConversationAndSetsItsTag) {
       << Lines(report);
 
   PutChapters(3);
+  EXPECT_FALSE(HasLine(Check(CheckRequired), "谁是真凶")) << Lines(Check(CheckRequired));
+}
+
+TEST_F(BrokenContent, WithoutAComputerNoChaptersAreAskedFor) {
   EXPECT_FALSE(HasLine(Check(CheckRequired), "谁是真凶")) << Lines(Check(CheckRequired));
 }
 
