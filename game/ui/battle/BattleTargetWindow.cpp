@@ -7,6 +7,9 @@
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Theme.h"
 #include "game/battle/BattleData.h"
+#include "game/ui/UIMgr.h"
+#include "game/ui/battle/BattleWindow.h"
+#include "game/ui/battle/UIBattleFunction.h"
 #include "game/ui/common/DialogLook.h"
 #include "game/ui/icons/IconView.h"
 
@@ -113,6 +116,8 @@ void BattleTargetWindow::OnClose() {
   if (chosen_) return;
   chosen_ = true;
   if (BattleData* bd = BattleData::Instance) bd->ChooseAbondon();
+  // The unit commands again: the bar lifts its cover.
+  if (auto* battle = UIMgr::GetWnd<BattleWindow>()) battle->Function().OnBattleStateChange();
 }
 
 std::vector<std::string> BattleTargetWindow::CandidateTexts() const {

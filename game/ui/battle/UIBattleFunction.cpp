@@ -74,19 +74,6 @@ UIBattleFunction::UIBattleFunction() : Widget("UIBattleFunction") {
   esBtn->AddListener([this] { Action(esStr); });
   quitBtn_ = &AddCommand(*commandRow_, "Quit", QuitText, -1);
   quitBtn_->AddListener([this] { Action("Quit"); });
-  auto& toggle = commandRow_->Add<engine::ui::Toggle>("Auto", AutoText, true);
-  toggle.Width = 300.0f;
-  toggle.Height = kRowHeight;
-  toggle.AddChangeListener([](bool on) {
-    if (GameMgr::Instance) {
-      GameMgr::sysData().IsAutoBattle = on;
-      // The switch belongs to the player: kept at once, whatever save is played.
-      if (auto status = SystemData::SaveSystem(); !status)
-        engine::Log::Debug("UIBattleFunction: the settings were not stored: " + status.Error());
-    }
-    if (BattleData* bd = Engine()) bd->SetAutoBattle(on);
-  });
-  autoToggle_ = &toggle;
   auto& hint = commandRow_->Add<engine::ui::Label>("KeyHint", "数字键选择指令");
   hint.Width = 300.0f;
   hint.Height = kRowHeight;
@@ -111,6 +98,25 @@ UIBattleFunction::UIBattleFunction() : Widget("UIBattleFunction") {
   maskText.Vertical = engine::ui::VAlign::Middle;
   maskText.TextColor = engine::Color{1, 1, 1, 0.9f};
   Mask = &mask;
+  auto& toggle = Add<engine::ui::Toggle>("Auto", AutoText, true);
+  // Above the cover: automatic battle can be switched off while it runs.
+  toggle.AnchorMinX = toggle.AnchorMaxX = 1.0f;
+  toggle.AnchorMinY = toggle.AnchorMaxY = 1.0f;
+  toggle.PivotX = toggle.PivotY = 1.0f;
+  toggle.X = -20.0f;
+  toggle.Y = -16.0f;
+  toggle.Width = 300.0f;
+  toggle.Height = kRowHeight;
+  toggle.AddChangeListener([](bool on) {
+    if (GameMgr::Instance) {
+      GameMgr::sysData().IsAutoBattle = on;
+      // The switch belongs to the player: kept at once, whatever save is played.
+      if (auto status = SystemData::SaveSystem(); !status)
+        engine::Log::Debug("UIBattleFunction: the settings were not stored: " + status.Error());
+    }
+    if (BattleData* bd = Engine()) bd->SetAutoBattle(on);
+  });
+  autoToggle_ = &toggle;
 }
 
 engine::ui::Button& UIBattleFunction::AddCommand(engine::ui::HorizontalLayout& row,
