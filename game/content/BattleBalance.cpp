@@ -105,6 +105,17 @@ void PrepareCompanionTemplates(InternalData& data) {
   }
 }
 
+// The level a mission can first be played at: its own, or that of a mission it needs first.
+int PlayableLevel(const InternalData& data, const Mission& m, int depth = 0) {
+  int level = m.Conditions.NeedLevel;
+  if (depth > 32) return level;  // a cycle of prerequisites
+  for (const std::string& need : m.Conditions.NeedMissions) {
+    for (const Mission& other : data.Missions)
+      if (other.Name == need) level = std::max(level, PlayableLevel(data, other, depth + 1));
+  }
+  return level;
+}
+
 void RaiseTo(NpcData& n, int level) {
   for (int i = 0; i < 100000 && n.GetLevel() < level; ++i)
     MyHelper::AddExp(10, n, false);
@@ -121,7 +132,7 @@ std::vector<BalanceCase> ShippedBattleCases(const ContentSet& content,
   for (const auto& [name, text] : talks) {
     for (const std::string& who : CallsOf(text, "AddCompanionInvite")) {
       const Mission* m = MissionOf(data, name);
-      const int level = m ? m->Conditions.NeedLevel : 0;
+      const int level = m ? PlayableLevel(data, *m) : 0;
       auto it = inviteLevel.find(who);
       if (it == inviteLevel.end() || level < it->second) inviteLevel[who] = level;
     }
@@ -177,6 +188,22 @@ std::vector<BalanceCase> ShippedBattleCases(const ContentSet& content,
       if (level < c.Level) c.Companions.push_back(who);
     cases.push_back(std::move(c));
   }
+  // The neighbour woken by a noisy night: an ordinary fight, at the level of his mission.
+  {
+    BalanceCase c;
+    c.Story = "夜里的邻居";
+    c.Enemies = {"邻居"};
+    c.IsStory = false;
+    c.StartedBy = "睡觉";
+    for (const Mission& m : data.Missions) {
+      if (m.Name != "邻居的噪音") continue;
+      c.Mission = m.Name;
+      c.Level = m.Conditions.NeedLevel;
+    }
+    for (const auto& [who, level] : inviteLevel)
+      if (level < c.Level) c.Companions.push_back(who);
+    cases.push_back(std::move(c));
+  }
   std::stable_sort(cases.begin(), cases.end(),
                    [](const BalanceCase& a, const BalanceCase& b) { return a.Level < b.Level; });
   return cases;
@@ -207,7 +234,7 @@ std::vector<BalanceResult> RunBattleBalance(const ContentSet& content,
         if (CompanionData* added = CompanionMgr::AddCompanion(who, true, false))
           RaiseTo(added->Npc, c.Level);
       }
-      bd.BattleInit(c.Enemies, c.Factor, BattleTypeEnum::STORY);
+      bd.BattleInit(c.Enemies, c.Factor, c.IsStory ? BattleTypeEnum::STORY : BattleTypeEnum::NULL_);
       for (int step = 0; step < 100000 && !bd.AwaitingQuit(); ++step)
         bd.Step(1.0f);
       while (bd.HasPendingSteps())

@@ -20,6 +20,8 @@ struct BalanceCase {
   std::vector<std::string> Companions;
   // Where the content starts it (a conversation name); empty when nothing does.
   std::string StartedBy;
+  // A story battle (no escape, its conversation after it) or an ordinary fight.
+  bool IsStory = true;
 };
 
 struct BalanceResult {
@@ -31,7 +33,8 @@ struct BalanceResult {
 };
 
 // The story battles the content's conversations start (StoryBattle("…") in its Lua files and
-// flowcharts), each with its mission's level and the companions invitable by then.
+// flowcharts), the rest of the story table, and the neighbour who comes to fight at night (the
+// mission 邻居的噪音), each with its mission's level and the companions invitable by then.
 std::vector<BalanceCase> ShippedBattleCases(const ContentSet& content,
                                             const std::filesystem::path& folder);
 
