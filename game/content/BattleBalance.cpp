@@ -18,6 +18,9 @@
 #include "game/characters/MyHelper.h"
 #include "game/content/ContentSet.h"
 #include "game/dialogue/StoryBattles.h"
+#include "game/items/EquipmentBase.h"
+#include "game/items/InventoryMgr.h"
+#include "game/items/TradeData.h"
 #include "game/session/GameMgr.h"
 #include "game/session/GameSession.h"
 
@@ -114,6 +117,26 @@ int PlayableLevel(const InternalData& data, const Mission& m, int depth = 0) {
       if (other.Name == need) level = std::max(level, PlayableLevel(data, other, depth + 1));
   }
   return level;
+}
+
+// The best piece of each kind the shops sell at or below the level (the highest template level;
+// the first such in shop order on a tie).
+std::vector<const EquipmentBase*> ShopEquipment(const InternalData& data, int level) {
+  std::map<int, const EquipmentBase*> best;
+  for (const TradeData& shop : data.Trades) {
+    for (const TradeSlotData& slot : shop.Slots) {
+      if (slot.Type != 1) continue;
+      for (const EquipmentBase& e : data.Equips) {
+        if (e.Name != slot.Name || e.Level > level) continue;
+        const EquipmentBase*& kept = best[static_cast<int>(e.EquipType)];
+        if (!kept || e.Level > kept->Level) kept = &e;
+      }
+    }
+  }
+  std::vector<const EquipmentBase*> list;
+  for (const auto& [type, e] : best)
+    list.push_back(e);
+  return list;
 }
 
 void RaiseTo(NpcData& n, int level) {
@@ -225,6 +248,7 @@ std::vector<BalanceResult> RunBattleBalance(const ContentSet& content,
     BalanceResult r;
     r.Case = c;
     long turns = 0;
+    const std::vector<const EquipmentBase*> pieces = ShopEquipment(session.InData(), c.Level);
     for (int i = 0; i < fights; ++i) {
       engine::Random::Seed(seed + static_cast<unsigned>(i) * 7919u);
       GameMgr::RtData().Companion.clear();
@@ -233,6 +257,19 @@ std::vector<BalanceResult> RunBattleBalance(const ContentSet& content,
       for (const std::string& who : c.Companions) {
         if (CompanionData* added = CompanionMgr::AddCompanion(who, true, false))
           RaiseTo(added->Npc, c.Level);
+      }
+      // A new character has bought nothing; later the party wears what the shops sell.
+      if (c.Level > 0) {
+        NpcData& player = GameMgr::Player();
+        for (const CompanionData& member : GameMgr::RtData().Companion) {
+          for (const EquipmentBase* piece : pieces) {
+            std::optional<EquipmentBase> e =
+                InventoryMgr::GenerateEquip(piece->Id, piece->Quality, "");
+            if (!e) continue;
+            e->EquipNpcId = member.Npc.Id;
+            player.Backpack.EquipSlots.push_back(EquipSlot{*e});
+          }
+        }
       }
       bd.BattleInit(c.Enemies, c.Factor, c.IsStory ? BattleTypeEnum::STORY : BattleTypeEnum::NULL_);
       for (int step = 0; step < 100000 && !bd.AwaitingQuit(); ++step)

@@ -150,7 +150,7 @@ void UIBattleFunction::UpdateUI(bool isFirst) {
   BattleData* bd = Engine();
   autoToggle_->SetIsOnWithoutNotify(bd ? bd->IsAutoBattle() : true);
   quitBtn_->SetActive(bd && bd->BattleType == BattleTypeEnum::STORY);
-  esBtn->SetActive(!bd || bd->CanEscape);
+  // The escape button stays in a story battle: pressing it says that there is no escape.
   // The attack keeps number 1; skills and items are numbered anew.
   numbered_.resize(1);
   nextNumber_ = 2;

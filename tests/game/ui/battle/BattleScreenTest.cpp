@@ -248,6 +248,11 @@ TEST_F(BattleScreenTest, StoryBattleStandsInTheStoryLayer) {
   ASSERT_NE(Window(), nullptr);
   EXPECT_EQ(Window()->Parent(), EffectMgr::storyTrans());
   ASSERT_TRUE(UntilPlayerTurn());
+  MessageHelper::Reset();
+  EXPECT_TRUE(Window()->Function().Action("Escape"));
+  ASSERT_FALSE(MessageHelper::PendingInfo().empty());
+  EXPECT_EQ(MessageHelper::PendingInfo().back().Text, "当前战斗无法逃跑！");
+  EXPECT_EQ(Engine().battleState(), BattleState::PLAY) << "the unit may still give a command";
   EXPECT_TRUE(Window()->Function().Action("Quit"));
   Step(2);
   EXPECT_TRUE(Engine().AwaitingQuit());
