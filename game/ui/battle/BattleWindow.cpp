@@ -111,7 +111,6 @@ BattleWindow::BattleWindow()
       auto& slot = Add<UIBattleUnit>((enemy ? "Enemy" : "Player") + std::to_string(i), enemy);
       slot.X = kFirstSlotX + kSlotStep * static_cast<float>(i);
       slot.Y = enemy ? kEnemyRowY : kPlayerRowY;
-      slot.Width = UIBattleUnit::PanelWidth - 20.0f;
       slot.SetActive(false);
       (enemy ? UIEnemys_ : UIPlayers_).push_back(&slot);
     }

@@ -167,8 +167,9 @@ UIBattleUnit::UIBattleUnit(std::string name, bool inversePos)
   auto& content = Add<engine::ui::Widget>("DemageContent");
   content.AnchorMinX = content.AnchorMaxX = 0.0f;
   content.AnchorMinY = content.AnchorMaxY = 1.0f;
-  content.X = kPad + kPortrait / 2 + 6.0f;
-  content.Y = -kPad - kPortrait / 2;
+  // Just above the panel, where nothing covers the numbers as they rise.
+  content.X = kPad + kPortrait / 2 + 40.0f;
+  content.Y = 20.0f;
   demageContent_ = &content;
 
   crit_ = &AddLabel(*this, "Crit", 40.0f);
@@ -269,12 +270,12 @@ void UIBattleUnit::UpdateBuffs() {
 }
 
 void UIBattleUnit::AddFloating(const std::string& text, engine::Color color) {
-  auto& label = AddLabel(*demageContent_, "Demage", 40.0f);
+  auto& label = AddLabel(*demageContent_, "Demage", 52.0f);
   label.SetText(text);
   label.TextColor = color;
   label.Horizontal = engine::ui::HAlign::Center;
-  label.Width = 260.0f;
-  label.Height = 56.0f;
+  label.Width = 300.0f;
+  label.Height = 70.0f;
   // Numbers that come together stand apart.
   label.X = static_cast<float>(floating_.size() % 3) * 30.0f - 30.0f;
   floating_.push_back(Floating{&label, 0});

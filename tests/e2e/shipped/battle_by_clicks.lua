@@ -175,6 +175,18 @@ if won then assert(visible("战斗胜利！"), "a victory says so") end
 local log = BattleData.Log
 assert(#log > 5 and log[1] == "进入第1回合", "the log starts with the first turn")
 shot("battle_result")
+-- The items the dialog names (handed out before it opened) are in the bag.
+local rewardText
+for _, text in ipairs(screen()) do
+  if text:find("获得", 1, true) and text:find("经验", 1, true) then rewardText = text end
+end
+local named = {}
+if won then
+  assert(rewardText, "the result names the rewards")
+  for name, count in rewardText:gmatch("([^,。\n]+)%*(%d+)") do
+    named[name] = tonumber(count)
+  end
+end
 local share = BattleData.UnitHp(0) / BattleData.UnitMaxHp(0)
 click("确定")
 step(2)
@@ -184,6 +196,10 @@ if won then
   assert(rt.Statistics[6] == won0 + 1, "the victory is counted")
   assert(p.Money > money0, "the victory pays money")
   assert(p.Exp > exp0, "the victory gives experience")
+  for name, count in pairs(named) do
+    assert(InventoryMgr.GetItemNum(name) >= count, name .. " is in the bag: " ..
+           InventoryMgr.GetItemNum(name))
+  end
   local want = share * p.MaxHp
   assert(math.abs(p.Hp - want) < 0.01 * p.MaxHp + 0.01, "the life share is written back: " ..
          p.Hp .. " against " .. want)
