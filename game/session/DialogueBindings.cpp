@@ -176,16 +176,7 @@ void RegisterDialogueBindings(engine::LuaState& lua) {
                 })
       .Function("CheckCompanion",
                 [](const std::string& name) { return CompanionMgr::GetCompanion(name) != nullptr; })
-      .Function("StoryBattle",
-                [](const std::string& story) {
-                  const StoryBattle battle = StoryBattleOf(story);
-                  // The battle engine takes the enemies here once it exists; until then the
-                  // story goes on as won, so the opening and the missions can be played.
-                  engine::Log::Debug("StoryBattle " + story + ": " +
-                                     std::to_string(battle.Enemies.size()) +
-                                     " enemies, no battle engine yet; counted as won");
-                  Dialog().StartConversation(story + "成功", "");
-                })
+      .Function("StoryBattle", [](const std::string& story) { StartStoryBattle(story); })
       .Function("AddSkill",
                 [](const std::string& name, int money, const std::string& npc) {
                   return Teaching::AddSkill(name, money, npc) == Teaching::Result::Taught;

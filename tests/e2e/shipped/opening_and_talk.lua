@@ -72,8 +72,8 @@ click("“这是我买的票，座位号写得清清楚楚。”")
 step(2)
 assert(DialogMgr.ChartBool("开场讲理"), "the choice set the chart variable")
 
--- Past the fight to the station, with Enter as well as clicks.
-for _ = 1, 60 do
+-- Past the fight to the station, with Enter as well as clicks (the fight runs by itself).
+for _ = 1, 600 do
   if GameMgr.RtData.SceneName ~= "" then break end
   key("Return")
   step(1)
