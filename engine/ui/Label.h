@@ -31,6 +31,10 @@ class Label : public Widget {
   bool BestFit = false;
   int MinFontSize = 12;
   int MaxFontSize = 40;
+  // Follows the reader's text size (TextScale): true magnifies the whole box about its pivot;
+  // false keeps the box and sets the font larger inside it (for long text in a fixed frame).
+  bool ScalesBox = true;
+  float SelfScale() const override;
 
   // The text laid out in the current rectangle (best fit applied). Kept until the text, a
   // setting, the rectangle or the metrics change, so drawing every frame lays out only once;

@@ -13,6 +13,7 @@
 #include "game/ui/common/CommonBindings.h"
 #include "game/ui/dialogue/DialogueUi.h"
 #include "game/ui/log/LogWindow.h"
+#include "game/ui/title/CharacterIntroBindings.h"
 #include "game/ui/widgets/AudioMgr.h"
 
 namespace tolvarin {
@@ -30,6 +31,7 @@ class MainSceneInterface : public SceneInterface {
   void AddBindings(engine::LuaState& lua) override {
     RegisterUiBindings(lua);
     RegisterCommonBindings(lua);
+    RegisterCharacterIntroBindings(lua);
   }
   void AddScreens(engine::Node& /*root*/) override {
     if (engine::ui::Widget* fixed = UIMgr::FixedTrans()) {
@@ -62,6 +64,7 @@ void RegisterScriptBindings(engine::LuaState& lua) {
   RegisterSessionBindings(lua);
   RegisterUiBindings(lua);
   RegisterCommonBindings(lua);
+  RegisterCharacterIntroBindings(lua);
 }
 
 }  // namespace tolvarin

@@ -1,5 +1,7 @@
 #include "game/ui/UIMgr.h"
 
+#include "game/ui/EscapeClosable.h"
+
 #include <memory>
 #include <utility>
 
@@ -175,7 +177,13 @@ bool UIMgr::CloseTopmost() {
   if (!Instance) return false;
   for (engine::ui::Widget* layer : {Instance->popup_, Instance->normal_, Instance->fixed_}) {
     for (std::size_t i = layer->ChildCount(); i-- > 0;) {
-      auto* window = dynamic_cast<BaseWindow*>(layer->ChildAt(i));
+      engine::Node* child = layer->ChildAt(i);
+      if (auto* plain = dynamic_cast<EscapeClosable*>(child); plain && child->ActiveInHierarchy() &&
+                                                              !child->IsPendingDestroy() &&
+                                                              plain->CloseOnEscape()) {
+        return true;
+      }
+      auto* window = dynamic_cast<BaseWindow*>(child);
       if (!window || !window->Closable || !window->isOpen() || window->IsClosing() ||
           !window->ActiveInHierarchy() || window->IsPendingDestroy()) {
         continue;

@@ -6,7 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/app/Display.h"
 #include "engine/io/Files.h"
+#include "engine/json/Reflect.h"
+#include "engine/ui/TextScale.h"
 #include "engine/ui/Toggle.h"
 #include "game/base/MessageHelper.h"
 #include "game/base/Templates.h"
@@ -15,6 +18,7 @@
 #include "game/session/SystemData.h"
 #include "game/ui/UIMgr.h"
 #include "game/ui/common/ConfirmWindow.h"
+#include "game/ui/save/DisplaySettings.h"
 #include "game/ui/save/SaveGrid.h"
 #include "game/ui/save/SaveSlots.h"
 #include "game/ui/save/SaveWindow.h"
@@ -287,6 +291,77 @@ TEST_F(SaveWindowTest, QuickSaveAndLoadAskNothing) {
   ASSERT_NE(load, nullptr);
   EXPECT_TRUE(load->LoadTab()->IsOn());
   EXPECT_FALSE(load->Grids()[0]->isSave);
+}
+
+TEST_F(SaveWindowTest, DisplayChoicesAreKeptInTheSettingsEntryAtOnce) {
+  StartGame();
+  auto* settings = dynamic_cast<SettingWindow*>(UIMgr::OpenWnd(SettingWindow::WndName));
+  ASSERT_NE(settings, nullptr);
+  ASSERT_TRUE(settings->TextSizeToggle(100)->IsOn());
+  EXPECT_FALSE(settings->FullscreenToggle()->IsOn());
+
+  settings->TextSizeToggle(150)->SetIsOn(true);
+  EXPECT_FLOAT_EQ(engine::ui::TextScale::Get(), 1.5f);
+  EXPECT_FALSE(settings->TextSizeToggle(100)->IsOn());
+  settings->FullscreenToggle()->SetIsOn(true);
+  EXPECT_TRUE(engine::Display::IsFullscreen());
+  settings->FullscreenToggle()->SetIsOn(false);
+  engine::Display::SetWindowSize(1600, 900);
+  settings->NextWindowSize();
+  EXPECT_EQ(settings->WindowSizeText(), "窗口大小：1920×1080");
+
+  // The entry as stored, read by a program that has not started a game.
+  SystemData stored;
+  SystemData::LoadSystem(stored);
+  EXPECT_EQ(stored.TextSize, 150);
+  EXPECT_FALSE(stored.IsFullscreen);
+  EXPECT_EQ(stored.WindowWidth, 1920);
+  EXPECT_EQ(stored.WindowHeight, 1080);
+
+  // A save loaded afterwards leaves the display as chosen.
+  ASSERT_TRUE(GameMgr::Instance->SaveGame("档1", false, false));
+  ASSERT_TRUE(GameMgr::LoadGame("档1"));
+  StepUntilStarted();
+  EXPECT_EQ(GameMgr::sysData().TextSize, 150);
+  settings = dynamic_cast<SettingWindow*>(UIMgr::OpenWnd(SettingWindow::WndName));
+  ASSERT_NE(settings, nullptr);
+  EXPECT_TRUE(settings->TextSizeToggle(150)->IsOn());
+  // F11 switched without the window: it shows what the screen is.
+  engine::Display::ToggleFullscreen();
+  settings->Close();
+  Step(30);
+  settings = dynamic_cast<SettingWindow*>(UIMgr::OpenWnd(SettingWindow::WndName));
+  EXPECT_TRUE(settings->FullscreenToggle()->IsOn());
+  engine::Display::SetFullscreen(false);
+  engine::ui::TextScale::Set(1.0f);
+}
+
+TEST(DisplaySettingsTest, OfferedSizesAndEditedEntries) {
+  const struct {
+    int stored;
+    int shown;
+  } texts[] = {{100, 100}, {125, 125}, {150, 150}, {0, 100},
+               {-40, 100}, {130, 125}, {140, 150}, {999, 150}};
+  for (const auto& c : texts) {
+    EXPECT_EQ(DisplaySettings::NearestTextSize(c.stored), c.shown) << c.stored;
+  }
+  const struct {
+    int w, h, nextW, nextH;
+  } sizes[] = {{1280, 720, 1600, 900}, {1600, 900, 1920, 1080}, {2560, 1440, 1280, 720},
+               {1300, 800, 1600, 900}, {5000, 3000, 1280, 720}, {320, 200, 1280, 720}};
+  for (const auto& c : sizes) {
+    const DisplaySettings::Size next = DisplaySettings::NextWindowSize(c.w, c.h);
+    EXPECT_EQ(next.Width, c.nextW) << c.w << "x" << c.h;
+    EXPECT_EQ(next.Height, c.nextH) << c.w << "x" << c.h;
+  }
+  EXPECT_EQ(DisplaySettings::SizeText(1280, 720), "1280×720");
+  // An entry without the display fields (an older program's) keeps the defaults.
+  SystemData old;
+  ASSERT_TRUE(engine::json::Read(R"({"IsAutoSave": false})", old).IsOk());
+  EXPECT_FALSE(old.IsAutoSave);
+  EXPECT_EQ(old.TextSize, 100);
+  EXPECT_FALSE(old.IsFullscreen);
+  EXPECT_EQ(old.WindowWidth, 1600);
 }
 
 }  // namespace

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "engine/io/Files.h"
+#include "engine/io/Resources.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Toggle.h"
 #include "game/base/ConversationStarter.h"
@@ -158,6 +161,36 @@ TEST_F(TitleSceneTest, SkipStartsTheShortOpening) {
   // The opening takes the player in; the creation did not switch the scene itself.
   EXPECT_TRUE(GameMgr::RtData().SceneName.empty());
   ConversationStarter::Remove(starter);
+}
+
+TEST_F(TitleSceneTest, VersionAndAboutComeFromTheContentAndEscDismissesTheAbout) {
+  UIStartScene* title = LoadTitle();
+  ASSERT_NE(title, nullptr);
+  EXPECT_EQ(title->AboutTextShown(), "测试内容的关于文字。");
+  title->About();
+  ASSERT_TRUE(title->AboutShown());
+  EXPECT_TRUE(UIMgr::CloseTopmost());
+  EXPECT_FALSE(title->AboutShown());
+  // With nothing to dismiss Esc is left alone.
+  EXPECT_FALSE(UIMgr::CloseTopmost());
+  // The load list over the title goes with Esc too.
+  ASSERT_NE(title->LoadGame(), nullptr);
+  EXPECT_TRUE(UIMgr::CloseTopmost());
+  Step();
+  EXPECT_EQ(UIMgr::NormalTrans()->Find(SaveWindow::TemplateName), nullptr);
+
+  // Another number in the content is shown as it stands.
+  TempFolder content;
+  std::filesystem::create_directories(content.Path() / "Data");
+  ASSERT_TRUE(engine::Files::WriteTextAtomic(content.Path() / "Data" / "GameInfo.json",
+                                             R"({"Version": 0.2, "About": "别的关于"})", false));
+  engine::Resources::SetContentFolder(content.Path());
+  title = LoadTitle();
+  ASSERT_NE(title, nullptr);
+  EXPECT_EQ(title->VersionText(), "版本:0.2");
+  EXPECT_EQ(title->AboutTextShown(), "别的关于");
+  EXPECT_FLOAT_EQ(GameMgr::Version, 0.2f);
+  GameMgr::Version = 0.11f;
 }
 
 }  // namespace
