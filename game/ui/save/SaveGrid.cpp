@@ -65,7 +65,7 @@ void SaveGrid::UIInit(const std::string& savename, bool issave) {
   isSave = issave;
   SetName("SaveGrid_" + savename);
   SetText(savename);
-  UpdateUI();
+  // The summary comes with the window's first refresh: each file is read once per refresh.
 }
 
 void SaveGrid::UpdateSaveLoad(bool issave, bool onlyload) {

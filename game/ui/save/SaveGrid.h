@@ -19,6 +19,7 @@ class SaveGrid : public engine::ui::Button {
   bool isSave = true;
   bool onlyLoad = false;
 
+  // Names the slot; its summary is read by the next UpdateUI.
   void UIInit(const std::string& savename, bool issave);
   void UpdateSaveLoad(bool issave, bool onlyload);
   void UpdateUI();

@@ -121,7 +121,8 @@ void SaveWindow::InitGrid() {
 void SaveWindow::InitOnlyLoad() {
   onlyLoad = true;
   InitGrid();
-  if (engine::ui::Toggle* load = LoadTab()) load->SetIsOn(true);
+  // Silently: the refresh below is the one read of the files.
+  if (engine::ui::Toggle* load = LoadTab()) load->SetIsOnWithoutNotify(true);
   if (engine::ui::Toggle* save = SaveTab()) save->SetActive(false);
   UpdateUI();
 }

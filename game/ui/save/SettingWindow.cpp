@@ -167,17 +167,23 @@ void SettingWindow::QuickLoad() {
 }
 
 SaveWindow* SettingWindow::OpenSave() {
+  return OpenList(false);
+}
+
+SaveWindow* SettingWindow::OpenLoad() {
+  return OpenList(true);
+}
+
+SaveWindow* SettingWindow::OpenList(bool load) {
   engine::ui::Widget* layer = UIMgr::NormalTrans();
   if (!layer) return nullptr;
   auto* window = dynamic_cast<SaveWindow*>(
       Templates::Create(std::string("Prefabs/") + SaveWindow::TemplateName, *layer));
-  if (window) window->InitGrid();
-  return window;
-}
-
-SaveWindow* SettingWindow::OpenLoad() {
-  SaveWindow* window = OpenSave();
-  if (window && window->LoadTab()) window->LoadTab()->SetIsOn(true);
+  if (!window) return nullptr;
+  // The load tab is turned on before the list is built, so its one refresh reads each file
+  // once in the mode it shows (the save tab starts on otherwise).
+  if (load && window->LoadTab()) window->LoadTab()->SetIsOnWithoutNotify(true);
+  window->InitGrid();
   return window;
 }
 

@@ -52,6 +52,7 @@ class SettingWindow : public BaseWindow {
   void OnOpen() override;
 
  private:
+  SaveWindow* OpenList(bool load);
   void ShowDisplay();
 
   engine::NodeRef autoSave_;

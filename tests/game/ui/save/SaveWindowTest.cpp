@@ -21,6 +21,7 @@
 #include "game/ui/save/DisplaySettings.h"
 #include "game/ui/save/SaveGrid.h"
 #include "game/ui/save/SaveSlots.h"
+#include "game/ui/save/SaveSummaryReader.h"
 #include "game/ui/save/SaveWindow.h"
 #include "game/ui/save/SettingWindow.h"
 #include "game/ui/title/StartChooseWindow.h"
@@ -362,6 +363,86 @@ TEST(DisplaySettingsTest, OfferedSizesAndEditedEntries) {
   EXPECT_EQ(old.TextSize, 100);
   EXPECT_FALSE(old.IsFullscreen);
   EXPECT_EQ(old.WindowWidth, 1600);
+}
+
+TEST(SaveSummaryReaderTest, TakesOnlyTheSummaryAndRefusesWhatIsNotASave) {
+  const std::string player = R"({"Npc": {"Level": 12, "Name": "主角"}})";
+  const std::string good =
+      "{\"Time\": {\"Day\": 3, \"Hour\": 21}, \"SaveTime\": "
+      "\"2026/05/17 21:03:44\", \"PlayTotalTime\": 3665.5, \"PlayerId\": 4, "
+      "\"Companion\": [" +
+      player + ", " + player + "]}";
+  const struct {
+    const char* what;
+    std::string text;
+    bool ok;
+  } cases[] = {
+      {"a save", good, true},
+      {"behind a byte-order mark", "\xEF\xBB\xBF" + good, true},
+      {"keys in another case, braces and quotes inside strings",
+       "{\"time\": {\"Day\": 3}, \"Notes\": \"}{ \\\"]\\\\\", \"COMPANION\": [" + player + "]}",
+       true},
+      {"other members of every kind",
+       "{\"A\": [1, -2.5e3, true, false, null, {}, []], " + std::string("\"Companion\": [") +
+           player + "]}",
+       true},
+      {"truncated", good.substr(0, good.size() - 1), false},
+      {"truncated in a string", good.substr(0, good.find("2026") + 2), false},
+      {"empty", "", false},
+      {"not JSON", "这不是存档", false},
+      {"an array", "[1, 2, 3]", false},
+      {"the party not a list", R"({"Companion": 5})", false},
+      {"no party", R"({"Time": {"Day": 1}})", false},
+      {"an empty party", R"({"Companion": []})", false},
+      {"the player of the wrong shape", R"({"Companion": [{"Npc": "主角"}]})", false},
+      {"the day of the wrong shape", "{\"Time\": \"三天\", \"Companion\": [" + player + "]}",
+       false},
+      {"a key twice", "{\"Companion\": [" + player + "], \"companion\": [" + player + "]}", false},
+      {"text after the save", good + " {}", false},
+      {"a bare word", "{\"A\": yes, \"Companion\": [" + player + "]}", false},
+      {"a missing value", "{\"A\": , \"Companion\": [" + player + "]}", false},
+      {"nested past the limit",
+       "{\"A\": " + std::string(SaveSummaryReader::MaxDepth + 10, '[') +
+           std::string(SaveSummaryReader::MaxDepth + 10, ']') + ", \"Companion\": [" + player +
+           "]}",
+       false},
+  };
+  for (const auto& c : cases) {
+    GameData summary;
+    summary.PlayerId = -7;
+    const engine::Status status = SaveSummaryReader::Read(c.text, summary);
+    EXPECT_EQ(status.IsOk(), c.ok) << c.what << ": " << (status ? "" : status.Error());
+    if (!c.ok) {
+      EXPECT_EQ(summary.PlayerId, -7) << c.what << ": unchanged on failure";
+    }
+  }
+  GameData summary;
+  ASSERT_TRUE(SaveSummaryReader::Read(good, summary).IsOk());
+  EXPECT_EQ(summary.Time.Day, 3);
+  EXPECT_EQ(summary.SaveTime, "2026/05/17 21:03:44");
+  EXPECT_FLOAT_EQ(summary.PlayTotalTime, 3665.5f);
+  EXPECT_EQ(summary.PlayerId, 4);
+  ASSERT_EQ(summary.Companion.size(), 1u) << "only the player is read";
+  EXPECT_EQ(summary.Companion[0].Npc.GetLevel(), 12);
+}
+
+TEST_F(SaveWindowTest, TheSummaryOfARealSaveMatchesItsFullRead) {
+  StartGame();
+  GameMgr::Player().SetLevel(23);
+  GameMgr::RtData().Time.Day = 41;
+  GameMgr::RtData().PlayTotalTime = 86399.0f;
+  ASSERT_TRUE(GameMgr::Instance->SaveGame("档7", false, false));
+  std::string text;
+  GameData full;
+  ASSERT_TRUE(SaveGuard::ReadSaveFile(GameMgr::FullSavePath("档7"), text, full).IsOk());
+  GameData summary;
+  ASSERT_TRUE(SaveSummaryReader::Read(text, summary).IsOk());
+  EXPECT_EQ(summary.Companion[0].Npc.GetLevel(), full.Companion[0].Npc.GetLevel());
+  EXPECT_EQ(summary.Time.Day, full.Time.Day);
+  EXPECT_EQ(summary.SaveTime, full.SaveTime);
+  EXPECT_EQ(summary.PlayerId, full.PlayerId);
+  EXPECT_EQ(SaveSlots::Read("档7").LevelText, "23级—41天");
+  EXPECT_EQ(SaveSlots::Read("档7").PlayTimeText, "游玩时长:23小时59分59秒");
 }
 
 }  // namespace
