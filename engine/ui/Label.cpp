@@ -35,14 +35,18 @@ std::string Label::PlainText() const {
 }
 
 float Label::SelfScale() const {
-  return ScalesBox ? TextScale::Get() : 1.0f;
+  return FollowsTextSize && ScalesBox ? TextScale::Get() : 1.0f;
+}
+
+float Label::FontScale() const {
+  return FollowsTextSize && !ScalesBox ? TextScale::Get() : 1.0f;
 }
 
 TextLayoutOptions Label::Options(float width, float height) const {
   TextLayoutOptions o;
   o.Width = width;
   o.Height = height;
-  o.Size = ScalesBox ? FontSize : FontSize * TextScale::Get();
+  o.Size = FontSize * FontScale();
   o.Color = TextColor;
   o.Horizontal = Horizontal;
   o.Vertical = Vertical;
@@ -62,7 +66,7 @@ const TextLayout& Label::Layout(const FontMetrics& metrics) const {
     layout_ = TextLayout::Build(text_, metrics, o);
   } else {
     const RichText rich = RichText::Parse(text_);
-    const float k = ScalesBox ? 1.0f : TextScale::Get();
+    const float k = FontScale();
     layout_ = TextLayout::BestFit(rich.Runs, metrics, o, static_cast<int>(MinFontSize * k),
                                   static_cast<int>(MaxFontSize * k));
   }

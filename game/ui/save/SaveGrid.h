@@ -32,6 +32,8 @@ class SaveGrid : public engine::ui::Button {
   bool PortraitShown() const;
 
  private:
+  void PlaceLines();
+
   engine::NodeRef level_;
   engine::NodeRef time_;
   engine::NodeRef playTime_;

@@ -78,6 +78,22 @@ TEST_F(TextScaleTest, TheLabelOfAButtonGrowsButTheButtonAndOtherWidgetsStay) {
   EXPECT_FLOAT_EQ(FrameOf(*button.GetLabel()).ScaleX, 1.25f);
 }
 
+TEST_F(TextScaleTest, TextPaintedAsPartOfAPictureKeepsItsSize) {
+  Widget root("Root");
+  auto& letters = root.Add<Label>("Initials", "青衫");
+  letters.Width = letters.Height = 100.0f;
+  letters.FontSize = 40.0f;
+  letters.FollowsTextSize = false;
+  const Rect before = CanvasRect(letters);
+  const float width = letters.PreferredSize().Width;
+  for (bool box : {true, false}) {
+    letters.ScalesBox = box;
+    TextScale::Set(1.5f);
+    EXPECT_EQ(CanvasRect(letters), before);
+    EXPECT_FLOAT_EQ(letters.PreferredSize().Width, width);
+  }
+}
+
 TEST_F(TextScaleTest, OutOfRangeScalesAreClampedAndNaNIsOne) {
   const struct {
     float in;
