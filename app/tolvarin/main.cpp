@@ -207,6 +207,19 @@ int main(int argc, char** argv) {
     engine::Log::Debug(s.Error());
   }
   host.Run();
+  // F11 and a dragged window edge are kept like the settings window's choices, unless the
+  // command line chose the window for this run only.
+  if (!options.displayGiven) {
+    tolvarin::SystemData kept;
+    tolvarin::SystemData::LoadSystem(kept);
+    tolvarin::SystemData now = kept;
+    now.IsFullscreen = engine::Display::IsFullscreen();
+    engine::Display::WindowSize(now.WindowWidth, now.WindowHeight);
+    if (now.IsFullscreen != kept.IsFullscreen || now.WindowWidth != kept.WindowWidth ||
+        now.WindowHeight != kept.WindowHeight) {
+      (void)tolvarin::SystemData::SaveSystem(now);
+    }
+  }
   // A game that could not start on its content ends with the reason and a failure code.
   if (tolvarin::GameMgr* mgr = tolvarin::GameMgr::Instance; mgr && !mgr->StartError().IsOk()) {
     std::fprintf(stderr, "the game could not start on this content:\n%s\n",
