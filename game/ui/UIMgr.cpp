@@ -1,13 +1,12 @@
 #include "game/ui/UIMgr.h"
 
-#include "game/ui/EscapeClosable.h"
-
 #include <memory>
 #include <utility>
 
 #include "engine/base/Log.h"
 #include "engine/ui/Input.h"
 #include "game/base/Templates.h"
+#include "game/ui/EscapeClosable.h"
 #include "game/ui/UiTemplates.h"
 #include "game/ui/common/CommonTemplates.h"
 #include "game/ui/common/DialogKeys.h"
@@ -18,6 +17,7 @@
 #include "game/ui/minigame/MinigameTemplates.h"
 #include "game/ui/save/SaveTemplates.h"
 #include "game/ui/select/SelectWindowTemplates.h"
+#include "game/ui/title/CarouselKeys.h"
 #include "game/ui/title/TitleTemplates.h"
 #include "game/ui/widgets/PointerInput.h"
 #include "game/ui/widgets/WidgetTemplates.h"
@@ -90,6 +90,7 @@ void UIMgr::UseInput(engine::ui::Input* input) {
   // Tips and pointer-following elements read the same input; Enter answers the top dialog.
   PointerInput::Use(input);
   UseDialogKeys(input);
+  UseCarouselKeys(input);
 }
 
 BaseWindow* UIMgr::OpenWnd(UIPanelEnum panel, Callback onOpen, Callback onClose) {

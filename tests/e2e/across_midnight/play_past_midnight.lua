@@ -10,7 +10,10 @@ for _ = 1, 400 do
 end
 assert(visible("选择你的形象"), "character creation opens for a new game")
 step(8)
-click("下一个 ›")
+-- The carousel by the arrow keys: right twice, left once.
+key("Right")
+key("Right")
+key("Left")
 step(30)
 click("确定")
 step(4)

@@ -6,13 +6,17 @@
 
 #include "engine/io/Files.h"
 #include "engine/io/Resources.h"
+#include "engine/ui/PointerEvent.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Toggle.h"
 #include "game/base/ConversationStarter.h"
+#include "game/base/MessageHelper.h"
 #include "game/session/GameMgr.h"
 #include "game/ui/UIMgr.h"
+#include "game/ui/common/ConfirmWindow.h"
 #include "game/ui/save/SaveGrid.h"
 #include "game/ui/save/SaveWindow.h"
+#include "game/ui/title/CarouselKeys.h"
 #include "game/ui/title/StartChooseWindow.h"
 #include "game/ui/title/UIStartScene.h"
 #include "tests/game/ui/MainSceneSupport.h"
@@ -191,6 +195,30 @@ TEST_F(TitleSceneTest, VersionAndAboutComeFromTheContentAndEscDismissesTheAbout)
   EXPECT_EQ(title->AboutTextShown(), "别的关于");
   EXPECT_FLOAT_EQ(GameMgr::Version, 0.2f);
   GameMgr::Version = 0.11f;
+}
+
+TEST_F(TitleSceneTest, ArrowKeysMoveTheCarouselUnlessADialogStandsOverIt) {
+  LoadMain();
+  StepUntilStarted();
+  StartChooseWindow* creation = Creation();
+  ASSERT_NE(creation, nullptr);
+  Step();
+  EXPECT_TRUE(StepCarouselByKey(engine::ui::KeyEvent{"Right"}));
+  EXPECT_TRUE(StepCarouselByKey(engine::ui::KeyEvent{"Right"}));
+  EXPECT_TRUE(StepCarouselByKey(engine::ui::KeyEvent{"Left"}));
+  EXPECT_FALSE(StepCarouselByKey(engine::ui::KeyEvent{"Up"}));
+  Step(2);
+  EXPECT_EQ(creation->currentSelect, 1);
+  MessageHelper::ShowConfirm("要离开吗？", [] {});
+  Step();
+  EXPECT_FALSE(StepCarouselByKey(engine::ui::KeyEvent{"Right"}));
+  Step(2);
+  EXPECT_EQ(creation->currentSelect, 1);
+  UIMgr::GetWnd<ConfirmWindow>()->Cancel();
+  Step(30);
+  creation->Confirm();
+  EXPECT_FALSE(StepCarouselByKey(engine::ui::KeyEvent{"Right"})) << "closed, it takes no keys";
+  EXPECT_EQ(GameMgr::RtData().PlayerId, 1);
 }
 
 }  // namespace
