@@ -35,11 +35,11 @@ std::string Label::PlainText() const {
 }
 
 float Label::SelfScale() const {
-  return FollowsTextSize && ScalesBox ? TextScale::Get() : 1.0f;
+  return FollowsTextSize && ScalesBox ? TextScale::For(FontSize) : 1.0f;
 }
 
 float Label::FontScale() const {
-  return FollowsTextSize && !ScalesBox ? TextScale::Get() : 1.0f;
+  return FollowsTextSize && !ScalesBox ? TextScale::For(FontSize) : 1.0f;
 }
 
 TextLayoutOptions Label::Options(float width, float height) const {

@@ -69,9 +69,9 @@ SaveGrid::SaveGrid() : Button("SaveGrid") {
 
 void SaveGrid::PlaceLines() {
   // Each line's box grows with the text size about its top, so they are stacked by it.
-  const float scale = engine::ui::TextScale::Get();
-  const float step = Theme::CaptionSize * LineBox * scale + 2.0f;
-  float top = TitleTop + TitleHeight * scale + 2.0f;
+  const float step =
+      Theme::CaptionSize * LineBox * engine::ui::TextScale::For(Theme::CaptionSize) + 2.0f;
+  float top = TitleTop + TitleHeight * engine::ui::TextScale::For(Theme::BodySize) + 2.0f;
   for (engine::NodeRef* line : {&level_, &time_, &playTime_}) {
     if (engine::Node* node = line->Get()) node->Y = -top;
     top += step;

@@ -94,6 +94,26 @@ TEST_F(TextScaleTest, TextPaintedAsPartOfAPictureKeepsItsSize) {
   }
 }
 
+TEST_F(TextScaleTest, HeadingsGrowLessThanBodyText) {
+  TextScale::Set(1.5f);
+  const struct {
+    float size;
+    float scale;
+  } cases[] = {{12.0f, 1.5f},  {24.0f, 1.5f}, {32.0f, 1.5f},
+               {44.0f, 1.25f}, {56.0f, 1.0f}, {180.0f, 1.0f}};
+  for (const auto& c : cases) {
+    EXPECT_FLOAT_EQ(TextScale::For(c.size), c.scale) << c.size;
+  }
+  Widget root("Root");
+  auto& heading = root.Add<Label>("Heading", "标题");
+  heading.FontSize = 56.0f;
+  heading.Width = 400.0f;
+  heading.Height = 80.0f;
+  EXPECT_FLOAT_EQ(CanvasRect(heading).Width(), 400.0f);
+  TextScale::Set(0.8f);
+  EXPECT_FLOAT_EQ(TextScale::For(24.0f), 0.8f);
+}
+
 TEST_F(TextScaleTest, OutOfRangeScalesAreClampedAndNaNIsOne) {
   const struct {
     float in;
