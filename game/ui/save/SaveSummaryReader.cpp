@@ -1,6 +1,7 @@
 #include "game/ui/save/SaveSummaryReader.h"
 
 #include <cctype>
+#include <cstring>
 #include <set>
 #include <string>
 
@@ -9,6 +10,11 @@
 
 namespace tolvarin {
 namespace {
+
+bool IsWordChar(char c) {
+  return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '-' ||
+         c == '+' || c == '.';
+}
 
 // A walk over JSON text that finds where values begin and end without building anything.
 class Walker {
@@ -38,20 +44,27 @@ class Walker {
     return pos_ >= text_.size();
   }
 
-  // A string; `out` (when given) gets its raw contents, escapes left as written.
+  // A string; `out` (when given) gets its raw contents, escapes left as written. Only its end
+  // is looked for (a quote after an even run of backslashes): the bulk of a save is strings.
   bool String(std::string_view* out = nullptr) {
     if (!Expect('"')) return false;
     const std::size_t start = pos_;
-    while (pos_ < text_.size()) {
-      const char c = text_[pos_];
-      if (c == '"') {
-        if (out) *out = text_.substr(start, pos_ - start);
-        ++pos_;
+    const char* const base = text_.data();
+    for (std::size_t from = pos_; from < text_.size();) {
+      const void* hit = std::memchr(base + from, '"', text_.size() - from);
+      if (!hit) break;
+      const std::size_t quote = static_cast<std::size_t>(static_cast<const char*>(hit) - base);
+      std::size_t slashes = 0;
+      while (quote - slashes > start && base[quote - slashes - 1] == '\\')
+        ++slashes;
+      if (slashes % 2 == 0) {
+        if (out) *out = text_.substr(start, quote - start);
+        pos_ = quote + 1;
         return true;
       }
-      if (static_cast<unsigned char>(c) < 0x20) return Fail("a control character in a string");
-      pos_ += c == '\\' ? 2 : 1;
+      from = quote + 1;
     }
+    pos_ = text_.size();
     return Fail("a string without its end");
   }
 
@@ -129,8 +142,7 @@ class Walker {
   // summary takes are parsed for real afterwards.
   bool Scalar() {
     const std::size_t start = pos_;
-    while (pos_ < text_.size() && (std::isalnum(static_cast<unsigned char>(text_[pos_])) ||
-                                   text_[pos_] == '-' || text_[pos_] == '+' || text_[pos_] == '.'))
+    while (pos_ < text_.size() && IsWordChar(text_[pos_]))
       ++pos_;
     const std::string_view word = text_.substr(start, pos_ - start);
     if (word.empty()) return Fail("not a value");

@@ -386,6 +386,9 @@ TEST(SaveSummaryReaderTest, TakesOnlyTheSummaryAndRefusesWhatIsNotASave) {
        "{\"A\": [1, -2.5e3, true, false, null, {}, []], " + std::string("\"Companion\": [") +
            player + "]}",
        true},
+      {"a string ending in an escaped backslash",
+       "{\"Path\": \"C:\\\\\", \"Companion\": [" + player + "]}", true},
+      {"a string whose last quote is escaped", "{\"Path\": \"C:\\\"}", false},
       {"truncated", good.substr(0, good.size() - 1), false},
       {"truncated in a string", good.substr(0, good.find("2026") + 2), false},
       {"empty", "", false},
