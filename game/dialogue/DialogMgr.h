@@ -78,6 +78,8 @@ class DialogMgr : public Singleton<DialogMgr>,
 
   // ---- names and chart values ----
   void SetRandomCName(const std::string& npcName);
+  // The generic speaker's display name (whom a special mission's step talk is said to).
+  std::string RandomCName() const;
   void SetPlayerName(bool force);
   bool IsNamed() const { return isNamed; }
   void SetChartStr(const std::string& a);
