@@ -3,7 +3,6 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -135,6 +134,65 @@ bool HasMarkedConversation(const Dialogue& d, const std::string& title, const st
   return script != d.Scripts.end() && script->second.Text.find(marker) != std::string::npos;
 }
 
+bool IsNameChar(char ch, bool first) {
+  const bool letter = (ch >= 'A' && ch <= 'Z') || (ch >= 'a' && ch <= 'z') || ch == '_';
+  return letter || (!first && ch >= '0' && ch <= '9');
+}
+
+std::size_t SkipSpaces(const std::string& code, std::size_t i) {
+  while (i < code.size() &&
+         (code[i] == ' ' || code[i] == '\t' || code[i] == '\n' || code[i] == '\r'))
+    ++i;
+  return i;
+}
+
+// Every `Table.Function(` of the code, in order (a plain scan: strings are not told apart).
+std::vector<std::pair<std::string, std::string>> Calls(const std::string& code) {
+  std::vector<std::pair<std::string, std::string>> out;
+  std::size_t i = 0;
+  while (i < code.size()) {
+    if (!IsNameChar(code[i], true) || (i > 0 && IsNameChar(code[i - 1], false))) {
+      ++i;
+      continue;
+    }
+    std::size_t end = i;
+    while (end < code.size() && IsNameChar(code[end], false))
+      ++end;
+    std::size_t dot = SkipSpaces(code, end);
+    if (dot < code.size() && code[dot] == '.') {
+      std::size_t fn = SkipSpaces(code, dot + 1);
+      std::size_t fnEnd = fn;
+      if (fn < code.size() && IsNameChar(code[fn], true)) {
+        while (fnEnd < code.size() && IsNameChar(code[fnEnd], false))
+          ++fnEnd;
+        const std::size_t paren = SkipSpaces(code, fnEnd);
+        if (paren < code.size() && code[paren] == '(') {
+          out.emplace_back(code.substr(i, end - i), code.substr(fn, fnEnd - fn));
+        }
+      }
+    }
+    i = end;
+  }
+  return out;
+}
+
+// The stories of every `StoryBattle('name')` / `StoryBattle("name")` of the code.
+std::vector<std::string> Battles(const std::string& code) {
+  std::vector<std::string> out;
+  const std::string word = "StoryBattle";
+  for (std::size_t at = code.find(word); at != std::string::npos; at = code.find(word, at + 1)) {
+    std::size_t i = SkipSpaces(code, at + word.size());
+    if (i >= code.size() || code[i] != '(') continue;
+    i = SkipSpaces(code, i + 1);
+    if (i >= code.size() || (code[i] != '\'' && code[i] != '"')) continue;
+    const char quote = code[i];
+    const std::size_t close = code.find(quote, i + 1);
+    if (close == std::string::npos) continue;
+    out.push_back(code.substr(i + 1, close - i - 1));
+  }
+  return out;
+}
+
 class DialogueChecker final : public FileChecker {
  public:
   std::string_view Name() const override { return "dialogue"; }
@@ -250,22 +308,16 @@ class DialogueChecker final : public FileChecker {
       }
     }
     // Story battles end in their conversations; manager calls name bound functions.
-    static const std::regex battle(R"(StoryBattle\s*\(\s*['"]([^'"]+)['"])");
-    static const std::regex call(R"(\b([A-Za-z_]\w*)\s*\.\s*([A-Za-z_]\w*)\s*\()");
     engine::LuaState lua;
     RegisterSessionBindings(lua);
     std::map<std::string, bool> bound;
     for (const LuaPiece& piece : d.Lua) {
-      for (std::sregex_iterator it(piece.Code.begin(), piece.Code.end(), battle), end; it != end;
-           ++it) {
-        const std::string story = (*it)[1];
+      for (const std::string& story : Battles(piece.Code)) {
         for (const char* ending : {"成功", "失败"}) {
           need(piece.File, piece.Where, story + ending, HasConversation(d, story + ending));
         }
       }
-      for (std::sregex_iterator it(piece.Code.begin(), piece.Code.end(), call), end; it != end;
-           ++it) {
-        const std::string table = (*it)[1], function = (*it)[2];
+      for (const auto& [table, function] : Calls(piece.Code)) {
         const std::string key = table + "." + function;
         auto known = bound.find(key);
         if (known == bound.end()) {

@@ -375,6 +375,10 @@ void DialogMgr::SetRandomCName(const std::string& npcName) {
   flowDict.GetCharacters().SetDisplayName(flow::Characters::kRandomCharacter, npcName);
 }
 
+std::string DialogMgr::RandomCName() const {
+  return flowDict.GetCharacters().DisplayName(flow::Characters::kRandomCharacter);
+}
+
 void DialogMgr::SetPlayerName(bool force) {
   if (isNamed && !force) return;
   const PeopleState* people = PeopleState::TryCurrent();

@@ -78,6 +78,8 @@ class DialogMgr : public Singleton<DialogMgr>,
 
   // ---- names and chart values ----
   void SetRandomCName(const std::string& npcName);
+  // The generic speaker's display name (whom a special mission's step talk is said to).
+  std::string RandomCName() const;
   void SetPlayerName(bool force);
   bool IsNamed() const { return isNamed; }
   void SetChartStr(const std::string& a);
@@ -113,8 +115,7 @@ class DialogMgr : public Singleton<DialogMgr>,
   // window exists the choice is offered as a menu; `autoUse` takes one piece of the choice.
   void ShowItemSelect(const std::vector<std::string>& items, const std::string& callName,
                       const std::string& title, bool canRemove, bool autoUse);
-  // The puzzle window for the mission's picture; logged while there is none.
-  // Whether the puzzle window opened.
+  // The puzzle window for the mission's picture; false (logged) when it could not open.
   bool SetGamePuzzle(const std::string& miss, const std::string& name, int size);
 
   // Advances waits and starts the next queued conversation once nothing runs.

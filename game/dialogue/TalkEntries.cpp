@@ -79,7 +79,12 @@ void AddMissionTalk(std::vector<TalkEntry>& out, const std::string& name, Dialog
       TalkEntry entry{Colored(mission->GetMissionColor(), talk.Str), nullptr, false};
       if (special && dialog.HaveConversation(stepTalk)) {
         entry.KeepOpen = true;
-        entry.Action = [&dialog, stepTalk] { dialog.StartConversation(stepTalk, ""); };
+        // The step talk of a special mission is the same for everyone: it learns whom it is
+        // said to from the generic speaker's name.
+        entry.Action = [&dialog, stepTalk, name] {
+          dialog.SetRandomCName(name);
+          dialog.StartConversation(stepTalk, "");
+        };
       } else {
         // A structured binding is copied by name: not every compiler captures one.
         entry.Action = [&dialog, title = missionName, marker] {

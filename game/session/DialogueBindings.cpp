@@ -112,6 +112,7 @@ void RegisterDialogueBindings(engine::LuaState& lua) {
       .Function("QueuedCount", [] { return static_cast<int>(Dialog().QueuedCount()); })
       .Function("HaveDialog", [] { return Dialog().HaveDialog(); })
       .Function("SetRandomCName", [](const std::string& name) { Dialog().SetRandomCName(name); })
+      .Function("RandomCName", [] { return Dialog().RandomCName(); })
       .Function("SetPlayerName", [](bool force) { Dialog().SetPlayerName(force); })
       .Function("SetChartStr", [](const std::string& a) { Dialog().SetChartStr(a); })
       .Function("SetChartInt", [](int a) { Dialog().SetChartInt(a); })

@@ -455,5 +455,31 @@ TEST_F(TalkTopicsTest, TheRedeemEntryAsksForTheCodeAndOpensTheCheatWindowForTheD
   EXPECT_EQ(opened.size(), 1u) << "the default code no longer works once the setting changed";
 }
 
+// A special mission's step talk is one conversation for every receiver, which learns whom it is
+// said to from the generic speaker, and leaves the panel open.
+TEST_F(TalkTopicsTest, ASpecialStepTalkKnowsWhomItIsSaidTo) {
+  Mission m;
+  m.Name = "送件";
+  m.MissionType = MissionType::SPECIAL;
+  m.Talks = {{0, "张三", "你的快递"}, {0, "李四", "你的快递"}};
+  GameMgr::InData().Missions = {m};
+  MissionSave save;
+  save.Name = "送件";
+  save.MissionState = MissionState::ACCEPTED;
+  GameMgr::RtData().Missions.Set("送件", save);
+  Write("Dialogue/送件0.lua", "DialogMgr.Say('', '交给' .. DialogMgr.RandomCName())");
+  for (const char* who : {"张三", "李四"}) {
+    NpcData person;
+    person.Name = who;
+    person.Id = 3;
+    auto entries = TalkEntries::Build(person, Mgr(), TalkHost{});
+    ASSERT_FALSE(entries.empty());
+    EXPECT_TRUE(entries[0].KeepOpen);
+    entries[0].Action();
+    PlayOut();
+    EXPECT_EQ(display.Texts().back(), std::string("交给") + who);
+  }
+}
+
 }  // namespace
 }  // namespace tolvarin::test
