@@ -20,10 +20,10 @@ namespace tolvarin {
 class MixCraft {
  public:
   struct Timing {
-    float MaterialMove;    // the material's flight to the centre
-    float MaterialWait;    // from one material to the next
-    float BeforeProduct;   // after the last material
-    float AfterProduct;    // the product stays shown
+    float MaterialMove;   // the material's flight to the centre
+    float MaterialWait;   // from one material to the next
+    float BeforeProduct;  // after the last material
+    float AfterProduct;   // the product stays shown
   };
   static constexpr Timing CookTiming{0.2f, 0.25f, 0.2f, 0.75f};
   static constexpr Timing MakeTiming{0.3f, 0.35f, 0.35f, 0.5f};

@@ -25,8 +25,10 @@ std::string PriceItemName(const TradeSlotData& slot) {
 
 std::optional<int> TradeDataDeal::ParseAmount(const std::string& text) {
   std::size_t begin = 0, end = text.size();
-  while (begin < end && std::isspace(static_cast<unsigned char>(text[begin]))) ++begin;
-  while (end > begin && std::isspace(static_cast<unsigned char>(text[end - 1]))) --end;
+  while (begin < end && std::isspace(static_cast<unsigned char>(text[begin])))
+    ++begin;
+  while (end > begin && std::isspace(static_cast<unsigned char>(text[end - 1])))
+    --end;
   if (begin < end && text[begin] == '+') ++begin;
   if (begin == end) return std::nullopt;
   long long value = 0;
@@ -93,9 +95,8 @@ void TradeDataDeal::HandOver(const TradeSlotData& slot, int count) {
     return;
   }
   for (int i = 0; i < count; ++i) {
-    const ObjectQuality quality =
-        EquipQualityDatabase::GetRandomQuality(static_cast<ObjectQuality>(slot.MinQuality),
-                                               static_cast<ObjectQuality>(slot.MaxQuality));
+    const ObjectQuality quality = EquipQualityDatabase::GetRandomQuality(
+        static_cast<ObjectQuality>(slot.MinQuality), static_cast<ObjectQuality>(slot.MaxQuality));
     if (auto piece = InventoryMgr::GenerateEquip(slot.Name, quality, "")) {
       InventoryMgr::AddEquip(std::move(*piece), true);
     }

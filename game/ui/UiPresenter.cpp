@@ -17,9 +17,9 @@
 #include "game/ui/detail/DetailWindow.h"
 #include "game/ui/minigame/PuzzleWindow.h"
 #include "game/ui/select/SelectWindow.h"
-#include "game/ui/widgets/PointerInput.h"
 #include "game/ui/trade/TradeShops.h"
 #include "game/ui/trade/TradeWindow.h"
+#include "game/ui/widgets/PointerInput.h"
 #include "game/ui/widgets/TalkCommonPanel.h"
 
 namespace tolvarin {

@@ -134,8 +134,8 @@ MixWindow::MixWindow(MixKind kind, std::string name) : BaseWindow(std::move(name
       MessageHelper::ShowAlert(ItemDetail(*item));
     }
   });
-  productName_ = &AddText(card, "ProductName", kRightX, kTop + 300.0f, kRightWidth, 64.0f,
-                          Theme::BodySize);
+  productName_ =
+      &AddText(card, "ProductName", kRightX, kTop + 300.0f, kRightWidth, 64.0f, Theme::BodySize);
   productName_->Horizontal = engine::ui::HAlign::Center;
 
   materials_ = &card.Add<engine::ui::Widget>("Materials");
@@ -148,8 +148,8 @@ MixWindow::MixWindow(MixKind kind, std::string name) : BaseWindow(std::move(name
     cell.SetLabelShown(false);
     cellIcons_[i] = &cell.Add<IconView>("Icon");
     PlaceTopLeft(*cellIcons_[i], 30.0f, 16.0f, 140.0f, 140.0f);
-    cellTexts_[i] = &AddText(cell, "Text", 8.0f, 170.0f, kCellWidth - 16.0f, 64.0f,
-                             Theme::CaptionSize);
+    cellTexts_[i] =
+        &AddText(cell, "Text", 8.0f, 170.0f, kCellWidth - 16.0f, 64.0f, Theme::CaptionSize);
     cellTexts_[i]->Horizontal = engine::ui::HAlign::Center;
     cell.AddListener([this, i] {
       const MixData* recipe = FindRecipe(nowItem_);
@@ -170,9 +170,11 @@ MixWindow::MixWindow(MixKind kind, std::string name) : BaseWindow(std::move(name
   PlaceTopLeft(*panel_, kRightX, kTop, kPanelWidth, kPanelHeight);
   panel_->Fill = Theme::PaperDeep();
   pot_ = &panel_->Add<IconView>("Pot");
-  PlaceTopLeft(*pot_, (kPanelWidth - kPotSide) / 2.0f, kFlightY + kFlightSide / 2.0f - kPotSide / 2.0f,
-               kPotSide, kPotSide);
-  const char* potName = kind == MixKind::Cook ? "灶台" : kind == MixKind::Medicine ? "药炉" : "铁砧";
+  PlaceTopLeft(*pot_, (kPanelWidth - kPotSide) / 2.0f,
+               kFlightY + kFlightSide / 2.0f - kPotSide / 2.0f, kPotSide, kPotSide);
+  const char* potName = kind == MixKind::Cook       ? "灶台"
+                        : kind == MixKind::Medicine ? "药炉"
+                                                    : "铁砧";
   pot_->Set(IconKind::Object, potName, -1, std::string("Icons/Objects/") + potName);
   hammer_ = &panel_->Add<IconView>("Hammer");
   PlaceTopLeft(*hammer_, (kPanelWidth + kPotSide) / 2.0f - 60.0f, kFlightY - 220.0f, 180.0f,
@@ -360,8 +362,8 @@ void MixWindow::ProductShown() {
   if (kind_ == MixKind::Make) {
     if (const auto& piece = craft_.MadeEquip()) {
       productImage_->SetEquip(*piece);
-      resultText_->SetText(piece->ColorName() + "\n" + Attributes(*piece) + "评分:" +
-                           TwoDecimals(piece->Score));
+      resultText_->SetText(piece->ColorName() + "\n" + Attributes(*piece) +
+                           "评分:" + TwoDecimals(piece->Score));
       result_->SetActive(true);
     }
   } else if (const ItemBase* item = InventoryMgr::GetItem(product)) {
@@ -387,8 +389,8 @@ void MixWindow::Finished(bool made) {
 void MixWindow::ShowFinalEquipDetail() {
   const auto& piece = craft_.MadeEquip();
   if (!piece) return;
-  MessageHelper::ShowAlert(piece->ColorName() + "\n" + Attributes(*piece) + "评分:" +
-                           TwoDecimals(piece->Score));
+  MessageHelper::ShowAlert(piece->ColorName() + "\n" + Attributes(*piece) +
+                           "评分:" + TwoDecimals(piece->Score));
 }
 
 void MixWindow::CloseMakingPanel() {

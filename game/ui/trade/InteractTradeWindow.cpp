@@ -35,8 +35,8 @@ InteractTradeWindow::InteractTradeWindow() : BaseWindow(WndName) {
   name_ = &AddText(card, "Name", 280.0f, 60.0f, kWidth - 360.0f, 72.0f, Theme::TitleSize);
   stock_ = &AddText(card, "Stock", 280.0f, 140.0f, 500.0f, 50.0f, Theme::BodySize);
   price_ = &AddText(card, "Price", 280.0f, 196.0f, kWidth - 360.0f, 50.0f, Theme::BodySize);
-  description_ = &AddText(card, "Description", 60.0f, 280.0f, kWidth - 120.0f, 300.0f,
-                          Theme::BodySize, true);
+  description_ =
+      &AddText(card, "Description", 60.0f, 280.0f, kWidth - 120.0f, 300.0f, Theme::BodySize, true);
   auto& row = DialogLook::AddButtonRow(card);
   DialogLook::AddButton(row, "Buy", "购买").AddListener([this] { ActionBuy(); });
   DialogLook::AddButton(row, "BuyMulti", "批量购买").AddListener([this] { ActionBuyMulti(); });
@@ -94,24 +94,23 @@ void InteractTradeWindow::ActionBuyMulti() {
   }
   const std::string shopName = shop_;
   const std::size_t slot = slot_;
-  InteractUtility::CreateInput(
-      MultiTitle, "1", MultiPrompt, {},
-      [this, shopName, slot](CommonInput& box, const std::string& text) {
-        TradeData* shop = FindShop(shopName);
-        TradeSlotData* chosen = FindSlot(shopName, slot);
-        if (shop == nullptr || chosen == nullptr) {
-          box.Close();
-          return;
-        }
-        using Result = TradeDataDeal::BuyResult;
-        const Result result = TradeDataDeal::BuyMany(*shop, *chosen, text);
-        if (result == Result::NotANumber || result == Result::TooMany ||
-            result == Result::OverStock) {
-          return;  // the box stays for another try
-        }
-        box.Close();
-        RefreshBoth();
-      });
+  InteractUtility::CreateInput(MultiTitle, "1", MultiPrompt, {},
+                               [this, shopName, slot](CommonInput& box, const std::string& text) {
+                                 TradeData* shop = FindShop(shopName);
+                                 TradeSlotData* chosen = FindSlot(shopName, slot);
+                                 if (shop == nullptr || chosen == nullptr) {
+                                   box.Close();
+                                   return;
+                                 }
+                                 using Result = TradeDataDeal::BuyResult;
+                                 const Result result = TradeDataDeal::BuyMany(*shop, *chosen, text);
+                                 if (result == Result::NotANumber || result == Result::TooMany ||
+                                     result == Result::OverStock) {
+                                   return;  // the box stays for another try
+                                 }
+                                 box.Close();
+                                 RefreshBoth();
+                               });
 }
 
 void InteractTradeWindow::ActionDetail() {

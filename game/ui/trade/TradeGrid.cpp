@@ -29,8 +29,8 @@ TradeGrid::TradeGrid() : Button("TradeGrid") {
   PlaceTopLeft(*currency_, 780.0f, 36.0f, 60.0f, 60.0f);
   price_ = &AddText(*this, "Price", 856.0f, 40.0f, 250.0f, 52.0f, Theme::BodySize);
   AddListener([this] {
-    if (auto* window = dynamic_cast<InteractTradeWindow*>(
-            UIMgr::OpenWnd(InteractTradeWindow::WndName))) {
+    if (auto* window =
+            dynamic_cast<InteractTradeWindow*>(UIMgr::OpenWnd(InteractTradeWindow::WndName))) {
       window->UIInit(shop_, slot_);
     }
   });

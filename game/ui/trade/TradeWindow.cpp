@@ -37,8 +37,8 @@ constexpr float kBagX = kShopX + kShopWidth + 48.0f;
 constexpr float kBagWidth = kWidth - kBagX - 48.0f;
 constexpr float kBagCellHeight = 100.0f;
 
-engine::ui::VerticalLayout& AddList(engine::ui::Panel& card, const char* name, float x,
-                                    float width, engine::ui::ScrollView*& scroll) {
+engine::ui::VerticalLayout& AddList(engine::ui::Panel& card, const char* name, float x, float width,
+                                    engine::ui::ScrollView*& scroll) {
   scroll = &card.Add<engine::ui::ScrollView>(std::string(name) + "Scroll");
   PlaceTopLeft(*scroll, x, kTop, width, kHeight - kTop - kBottom);
   auto& list = scroll->ReplaceContent<engine::ui::VerticalLayout>(name);
@@ -63,8 +63,8 @@ TradeWindow::TradeWindow() : BaseWindow(WndName) {
       .SetText("背包（点击物品出售）");
   shopList_ = &AddList(card, "ShopList", kShopX, kShopWidth, shopScroll_);
   bagList_ = &AddList(card, "BagList", kBagX, kBagWidth, bagScroll_);
-  bagEmpty_ = &AddText(card, "BagEmpty", kBagX + 20.0f, kTop + 20.0f, 600.0f, 56.0f,
-                       Theme::BodySize);
+  bagEmpty_ =
+      &AddText(card, "BagEmpty", kBagX + 20.0f, kTop + 20.0f, 600.0f, 56.0f, Theme::BodySize);
   bagEmpty_->SetText("背包里没有物品");
   bagEmpty_->TextColor = Theme::PlaceholderText();
   purse_ = &AddText(card, "Purse", kShopX + 10.0f, kHeight - kBottom + 24.0f, 1400.0f, 64.0f,

@@ -23,7 +23,8 @@ ItemBase Item(int id, const std::string& name) {
 }
 
 MixData Recipe(const std::string& name, std::vector<StringToInt> materials,
-               ObjectQuality min = ObjectQuality::NORMAL, ObjectQuality max = ObjectQuality::NORMAL) {
+               ObjectQuality min = ObjectQuality::NORMAL,
+               ObjectQuality max = ObjectQuality::NORMAL) {
   MixData recipe;
   recipe.Name = name;
   recipe.Data = std::move(materials);
@@ -36,10 +37,10 @@ class MixCraftTest : public ::testing::Test {
  protected:
   void SetUp() override {
     MessageHelper::Reset();
-    GameMgr::InData().Items = {Item(1, "鸡蛋"), Item(2, "面粉"), Item(3, "野菜"),
-                               Item(4, "槐花饼"), Item(5, "食谱：槐花饼"),
-                               Item(6, "图纸：江湖套装"), Item(7, "铁矿石"),
-                               Item(8, "图纸：铁剑")};
+    GameMgr::InData().Items = {Item(1, "鸡蛋"),         Item(2, "面粉"),
+                               Item(3, "野菜"),         Item(4, "槐花饼"),
+                               Item(5, "食谱：槐花饼"), Item(6, "图纸：江湖套装"),
+                               Item(7, "铁矿石"),       Item(8, "图纸：铁剑")};
     EquipmentBase sword;
     sword.Id = 20;
     sword.Name = "铁剑";
@@ -119,8 +120,7 @@ TEST_F(MixCraftTest, CookingSequenceTakesEachMaterialInTurnThenGivesTheProduct) 
   InventoryMgr::AddItem("鸡蛋", 2, false);
   InventoryMgr::AddItem("面粉", 1, false);
   InventoryMgr::AddItem("野菜", 3, false);
-  const MixData recipe =
-      Recipe("食谱：槐花饼", {{"鸡蛋", 2}, {"面粉", 1}, {"野菜", 3}});
+  const MixData recipe = Recipe("食谱：槐花饼", {{"鸡蛋", 2}, {"面粉", 1}, {"野菜", 3}});
   MixCraft craft;
   std::vector<std::string> taken;
   craft.OnMaterialTaken = [&](std::size_t, const std::string& name) { taken.push_back(name); };
@@ -160,8 +160,8 @@ TEST_F(MixCraftTest, AMissingMaterialStopsTheRunBeforeAnythingIsTaken) {
   EXPECT_FALSE(craft.Running());
   EXPECT_EQ(Held("鸡蛋"), 2);
   EXPECT_EQ(Held("面粉"), 1);
-  EXPECT_EQ(Lines(), std::vector<std::string>{InventoryMgr::GetItem("面粉")->ColorName() +
-                                              "数量不足！"});
+  EXPECT_EQ(Lines(),
+            std::vector<std::string>{InventoryMgr::GetItem("面粉")->ColorName() + "数量不足！"});
 }
 
 // Something else spends a material after the check: what was already taken comes back.
@@ -185,7 +185,8 @@ TEST_F(MixCraftTest, FinishCarriesTheRestOutAtOnce) {
   InventoryMgr::AddItem("鸡蛋", 1, false);
   InventoryMgr::AddItem("面粉", 1, false);
   MixCraft craft;
-  ASSERT_TRUE(craft.Start(MixKind::Medicine, Recipe("配方：槐花饼", {{"鸡蛋", 1}, {"面粉", 1}}), ""));
+  ASSERT_TRUE(
+      craft.Start(MixKind::Medicine, Recipe("配方：槐花饼", {{"鸡蛋", 1}, {"面粉", 1}}), ""));
   EXPECT_FALSE(craft.Start(MixKind::Medicine, Recipe("配方：槐花饼", {}), "")) << "one at a time";
   craft.Finish();
   EXPECT_FALSE(craft.Running());
@@ -203,8 +204,8 @@ TEST_F(MixCraftTest, MakingRollsTheQualityWithinTheBoundsAndSignsThePiece) {
     for (int run = 0; run < 20; ++run) {
       InventoryMgr::AddItem("铁矿石", 4, false);
       MixCraft craft;
-      ASSERT_TRUE(craft.Start(MixKind::Make, Recipe("图纸：铁剑", {{"铁矿石", 4}}, c.min, c.max),
-                              "林青"));
+      ASSERT_TRUE(
+          craft.Start(MixKind::Make, Recipe("图纸：铁剑", {{"铁矿石", 4}}, c.min, c.max), "林青"));
       craft.Step(MixCraft::ProductTime(MixKind::Make, 1));
       ASSERT_TRUE(craft.MadeEquip().has_value());
       EXPECT_GE(craft.MadeEquip()->Quality, c.min);

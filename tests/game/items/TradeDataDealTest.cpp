@@ -153,12 +153,9 @@ TEST_F(TradeDataDealTest, EachPriceTypePaysWithItsCurrency) {
     std::string shortLine;
   };
   const Case cases[] = {
-      {0, 30, 0, true, 70, 50, 0, ""},
-      {0, 101, 0, false, 100, 50, 0, "金钱不足！"},
-      {1, 40, 0, true, 100, 10, 0, ""},
-      {1, 51, 0, false, 100, 50, 0, "声望不足！"},
-      {2, 3, 3, true, 100, 50, 0, ""},
-      {2, 3, 2, false, 100, 50, 2, "数量不足！"},
+      {0, 30, 0, true, 70, 50, 0, ""},  {0, 101, 0, false, 100, 50, 0, "金钱不足！"},
+      {1, 40, 0, true, 100, 10, 0, ""}, {1, 51, 0, false, 100, 50, 0, "声望不足！"},
+      {2, 3, 3, true, 100, 50, 0, ""},  {2, 3, 2, false, 100, 50, 2, "数量不足！"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.priceType) + " " + std::to_string(c.price));
