@@ -41,6 +41,8 @@ void TradeGrid::UIInit(const std::string& shop, std::size_t slot) {
   slot_ = slot;
   const TradeSlotData* offer = FindSlot(shop, slot);
   if (offer == nullptr) return;
+  // The goods' plain name, so the cell is found by it; the label stays hidden.
+  SetText(offer->Name);
   if (offer->Type == 0) {
     if (const ItemBase* item = InventoryMgr::GetItem(offer->Name)) {
       icon_->SetItem(*item);

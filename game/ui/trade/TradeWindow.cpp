@@ -143,6 +143,7 @@ void TradeWindow::RefreshBag() {
     if (!used) continue;
     const ItemBase& item = *held[i].first;
     bagItems_.push_back(item.Name);
+    cell.SetName("出售:" + item.Name);
     cell.SetText(item.ColorName() + " ×" + std::to_string(held[i].second) +
                  "   售价:" + std::to_string(item.GetSellPrice()));
     if (auto* icon = dynamic_cast<IconView*>(cell.Find("Icon"))) icon->SetItem(item);
