@@ -177,7 +177,7 @@ MixWindow::MixWindow(MixKind kind, std::string name) : BaseWindow(std::move(name
                                                     : "铁砧";
   pot_->Set(IconKind::Object, potName, -1, std::string("Icons/Objects/") + potName);
   hammer_ = &panel_->Add<IconView>("Hammer");
-  PlaceTopLeft(*hammer_, (kPanelWidth + kPotSide) / 2.0f - 60.0f, kFlightY - 220.0f, 180.0f,
+  PlaceTopLeft(*hammer_, (kPanelWidth + kPotSide) / 2.0f + 20.0f, kFlightY - 200.0f, 180.0f,
                180.0f);
   hammer_->Set(IconKind::Object, "铁锤", -1, "Icons/Objects/铁锤");
   hammer_->SetActive(kind == MixKind::Make);
@@ -191,7 +191,7 @@ MixWindow::MixWindow(MixKind kind, std::string name) : BaseWindow(std::move(name
   result_ = &panel_->Add<engine::ui::Panel>("ResultPanel");
   PlaceTopLeft(*result_, 60.0f, kFlightY + 260.0f, kPanelWidth - 120.0f, 420.0f);
   resultText_ = &AddText(*result_, "ResultText", 40.0f, 24.0f, kPanelWidth - 200.0f, 280.0f,
-                         Theme::CaptionSize, true);
+                         Theme::BodySize, true);
   auto& detail = result_->Add<engine::ui::Button>("FinalDetail", "查看装备");
   PlaceTopLeft(detail, (kPanelWidth - 120.0f) / 2.0f - 300.0f, 310.0f, 260.0f, 88.0f);
   detail.AddListener([this] { ShowFinalEquipDetail(); });
@@ -336,8 +336,8 @@ void MixWindow::StartPanel() {
   productShown_ = -1.0f;
   pot_->Rotation = 0.0f;
   pot_->ScaleX = pot_->ScaleY = 1.0f;
-  // Turned about the vertical axis: the hammer faces the pot.
-  hammer_->ScaleX = -1.0f;
+  // A painted tile cannot turn about the vertical axis (its letters would read backwards):
+  // the hammer swings from upright towards the anvil instead.
   hammer_->Rotation = 0.0f;
   for (Flight& flight : flights_) {
     flight.Image->SetActive(false);
@@ -412,7 +412,7 @@ void MixWindow::Animate() {
     pot_->Rotation = 0.0f;
     const float pulse = canAnim ? 1.0f + 0.2f * std::fmod(clock_, 0.2f) / 0.2f : 1.0f;
     pot_->ScaleX = pot_->ScaleY = pulse;
-    hammer_->Rotation = canAnim ? -25.0f * std::fmod(clock_, 0.25f) / 0.25f : 0.0f;
+    hammer_->Rotation = canAnim ? 25.0f * std::fmod(clock_, 0.25f) / 0.25f : 0.0f;
   } else {
     pot_->Rotation = canAnim ? WobbleAngle(clock_, 10.0f) : 0.0f;
   }

@@ -29,7 +29,7 @@ using trade_ui::PlaceTopLeft;
 
 constexpr float kWidth = 2360.0f;
 constexpr float kHeight = 1300.0f;
-constexpr float kTop = 220.0f;
+constexpr float kTop = 260.0f;
 constexpr float kBottom = 120.0f;
 constexpr float kShopX = 48.0f;
 constexpr float kShopWidth = TradeGrid::CellWidth + 40.0f;
@@ -57,9 +57,9 @@ TradeWindow::TradeWindow() : BaseWindow(WndName) {
   owner_ = &card.Add<IconView>("Owner");
   PlaceTopLeft(*owner_, 48.0f, 36.0f, 150.0f, 150.0f);
   title_ = &AddText(card, "Title", 230.0f, 40.0f, kWidth - 560.0f, 80.0f, Theme::TitleSize);
-  AddText(card, "ShopHeader", kShopX + 10.0f, 150.0f, 400.0f, 56.0f, Theme::BodySize)
+  AddText(card, "ShopHeader", kShopX + 10.0f, 196.0f, 400.0f, 56.0f, Theme::BodySize)
       .SetText("商品");
-  AddText(card, "BagHeader", kBagX + 10.0f, 150.0f, 600.0f, 56.0f, Theme::BodySize)
+  AddText(card, "BagHeader", kBagX + 10.0f, 196.0f, 600.0f, 56.0f, Theme::BodySize)
       .SetText("背包（点击物品出售）");
   shopList_ = &AddList(card, "ShopList", kShopX, kShopWidth, shopScroll_);
   bagList_ = &AddList(card, "BagList", kBagX, kBagWidth, bagScroll_);
@@ -67,7 +67,24 @@ TradeWindow::TradeWindow() : BaseWindow(WndName) {
       &AddText(card, "BagEmpty", kBagX + 20.0f, kTop + 20.0f, 600.0f, 56.0f, Theme::BodySize);
   bagEmpty_->SetText("背包里没有物品");
   bagEmpty_->TextColor = Theme::PlaceholderText();
-  purse_ = &AddText(card, "Purse", kShopX + 10.0f, kHeight - kBottom + 24.0f, 1400.0f, 64.0f,
+  // Paging as well as the wheel and dragging: a page is the view's height, less one row.
+  auto pager = [&card](engine::ui::ScrollView* scroll, float x, const char* name, const char* text,
+                       float sign) {
+    auto& button = card.Add<engine::ui::Button>(name, text);
+    PlaceTopLeft(button, x, kHeight - kBottom + 16.0f, 200.0f, 76.0f);
+    button.AddListener([scroll, sign] {
+      const float page = scroll->ViewportHeight() - TradeGrid::CellHeight;
+      float offset = scroll->OffsetY() + sign * page;
+      offset = offset < 0.0f ? 0.0f : offset > scroll->MaxOffsetY() ? scroll->MaxOffsetY() : offset;
+      scroll->StopMovement();
+      scroll->SetOffset(0.0f, offset);
+    });
+  };
+  pager(shopScroll_, kShopX + kShopWidth - 420.0f, "ShopUp", "上一页", -1.0f);
+  pager(shopScroll_, kShopX + kShopWidth - 200.0f, "ShopDown", "下一页", 1.0f);
+  pager(bagScroll_, kBagX + kBagWidth - 420.0f, "BagUp", "背包上页", -1.0f);
+  pager(bagScroll_, kBagX + kBagWidth - 200.0f, "BagDown", "背包下页", 1.0f);
+  purse_ = &AddText(card, "Purse", kShopX + 10.0f, kHeight - kBottom + 24.0f, 700.0f, 64.0f,
                     Theme::BodySize);
   AddCloseButton();
 }
