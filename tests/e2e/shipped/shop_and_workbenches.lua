@@ -29,14 +29,25 @@ for _ = 1, 200 do
   step(1)
 end
 assert(GameMgr.IsGameStarted, "the game started")
--- Through the opening to the campus gate: its lines with Enter, its menu by a click, its fight
--- in automatic mode.
+-- The name entry, then the opening to the campus gate: its lines with Enter, its menu by a
+-- click, its fight in automatic mode.
 GameMgr.sysData.IsAutoBattle = true
-for _ = 1, 400 do
-  if GameMgr.RtData.SceneName ~= "" and not DialogMgr.IsBusy() then break end
-  if visible("（不理他们，继续看窗外）") then click("（不理他们，继续看窗外）") end
-  if BattleData.AwaitingQuit then click("确定") end
+step(10)
+if visible("你的名字") then
+  clicknode("Field")
+  typetext("林秋")
   key("Return")
+  key("Return")
+end
+for _ = 1, 600 do
+  if GameMgr.RtData.SceneName ~= "" and not DialogMgr.IsBusy() then break end
+  if visible("（不理他们，继续看窗外）") then
+    click("（不理他们，继续看窗外）")
+  elseif BattleData.AwaitingQuit then
+    click("确定")
+  else
+    key("Return")
+  end
   step(2)
 end
 step(8)
