@@ -157,6 +157,20 @@ bool TradeDataDeal::SellItem(const std::string& item, const std::string& text) {
   return true;
 }
 
+bool TradeDataDeal::BuySupplyBox(int type) {
+  struct Box {
+    int Price;
+    const char* Name;
+  };
+  static constexpr Box kBoxes[] = {{25000, "初级装备补给箱"}, {50000, "初级武器补给箱"}};
+  if (type < 0 || type > 1) return false;
+  const Box& box = kBoxes[type];
+  if (!MyHelper::CheckMoney(static_cast<float>(box.Price), true)) return false;
+  MyHelper::AddMoney(-static_cast<float>(box.Price), true);
+  InventoryMgr::AddItem(box.Name, 1, true);
+  return true;
+}
+
 std::string TradeDataDeal::SellPrompt(const std::string& item, const std::string& text) {
   const std::optional<int> amount = ParseAmount(text);
   if (!amount) return {};

@@ -47,6 +47,10 @@ class TradeDataDeal {
   // Sells the typed amount of the player's item for its sell price each; false (with the
   // message) when the text is no amount or the player holds fewer.
   static bool SellItem(const std::string& item, const std::string& text);
+  // The fixed shop of two supply boxes: type 0 "初级装备补给箱" for 25000, type 1
+  // "初级武器补给箱" for 50000; any other type does nothing. True when bought.
+  static bool BuySupplyBox(int type);
+
   // The sell box's prompt for the text typed so far; empty when the text is no number.
   static std::string SellPrompt(const std::string& item, const std::string& text);
 };

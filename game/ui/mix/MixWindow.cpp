@@ -20,6 +20,7 @@
 #include "game/items/ItemCatalogue.h"
 #include "game/ui/common/DialogLook.h"
 #include "game/ui/icons/IconView.h"
+#include "game/ui/inventory/ItemViews.h"
 #include "game/ui/trade/TradeLayout.h"
 
 namespace tolvarin {
@@ -71,15 +72,6 @@ float WobbleAngle(float t, float angle) {
   return -angle * (1.0f - (p - 0.3f) / 0.1f);
 }
 
-std::string ItemDetail(const ItemBase& item) {
-  return item.ColorName() + "\n" + item.GetDescription();
-}
-
-std::string RangeDetail(const EquipmentBase& piece, ObjectQuality min, ObjectQuality max) {
-  return piece.ColorName() + "\n稀有度：" + InventoryMgr::QualityName(min) + "—" +
-         InventoryMgr::QualityName(max) + "\n" + piece.Description;
-}
-
 std::string Attributes(const EquipmentBase& piece) {
   std::string lines;
   for (const auto* list : {&piece.Inherent, &piece.Addition}) {
@@ -128,10 +120,10 @@ MixWindow::MixWindow(MixKind kind, std::string name) : BaseWindow(std::move(name
     const std::string name = MixManager::ProductName(kind_, nowItem_);
     if (kind_ == MixKind::Make) {
       if (const EquipmentBase* piece = InventoryMgr::GetOriEquip(name); piece && recipe) {
-        MessageHelper::ShowAlert(RangeDetail(*piece, recipe->MinQuality, recipe->MaxQuality));
+        ItemViews::ShowEquip(*piece, true, recipe->MinQuality, recipe->MaxQuality);
       }
     } else if (const ItemBase* item = InventoryMgr::GetItem(name)) {
-      MessageHelper::ShowAlert(ItemDetail(*item));
+      ItemViews::ShowItem(*item);
     }
   });
   productName_ =
@@ -155,7 +147,7 @@ MixWindow::MixWindow(MixKind kind, std::string name) : BaseWindow(std::move(name
       const MixData* recipe = FindRecipe(nowItem_);
       if (recipe == nullptr || i >= recipe->Data.size()) return;
       if (const ItemBase* item = InventoryMgr::GetItem(recipe->Data[i].Key)) {
-        MessageHelper::ShowAlert(ItemDetail(*item));
+        ItemViews::ShowItem(*item);
       }
     });
     cells_[i] = &cell;
@@ -388,9 +380,7 @@ void MixWindow::Finished(bool made) {
 
 void MixWindow::ShowFinalEquipDetail() {
   const auto& piece = craft_.MadeEquip();
-  if (!piece) return;
-  MessageHelper::ShowAlert(piece->ColorName() + "\n" + Attributes(*piece) +
-                           "评分:" + TwoDecimals(piece->Score));
+  if (piece) ItemViews::ShowEquip(*piece);
 }
 
 void MixWindow::CloseMakingPanel() {

@@ -10,6 +10,7 @@
 #include "game/ui/common/DialogLook.h"
 #include "game/ui/common/InteractUtility.h"
 #include "game/ui/icons/IconView.h"
+#include "game/ui/inventory/ItemViews.h"
 #include "game/ui/trade/TradeLayout.h"
 #include "game/ui/trade/TradeShops.h"
 #include "game/ui/trade/TradeWindow.h"
@@ -118,14 +119,11 @@ void InteractTradeWindow::ActionDetail() {
   if (offer == nullptr) return;
   if (offer->Type == 1) {
     if (const EquipmentBase* piece = InventoryMgr::GetOriEquip(offer->Name)) {
-      MessageHelper::ShowAlert(
-          piece->ColorName() + "\n稀有度：" +
-          InventoryMgr::QualityName(static_cast<ObjectQuality>(offer->MinQuality)) + "—" +
-          InventoryMgr::QualityName(static_cast<ObjectQuality>(offer->MaxQuality)) + "\n" +
-          piece->Description);
+      ItemViews::ShowEquip(*piece, true, static_cast<ObjectQuality>(offer->MinQuality),
+                           static_cast<ObjectQuality>(offer->MaxQuality));
     }
   } else if (const ItemBase* item = InventoryMgr::GetItem(offer->Name)) {
-    MessageHelper::ShowAlert(item->ColorName() + "\n" + item->GetDescription());
+    ItemViews::ShowItem(*item);
   }
 }
 

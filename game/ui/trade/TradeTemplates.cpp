@@ -5,6 +5,7 @@
 
 #include "game/base/Templates.h"
 #include "game/ui/trade/InteractTradeWindow.h"
+#include "game/ui/trade/ShopWindow.h"
 #include "game/ui/trade/TradeWindow.h"
 
 namespace tolvarin {
@@ -14,6 +15,8 @@ void RegisterTradeTemplates() {
                   [] { return std::make_unique<TradeWindow>(); });
   Templates::Keep(std::string("Prefabs/") + InteractTradeWindow::WndName,
                   [] { return std::make_unique<InteractTradeWindow>(); });
+  Templates::Keep(std::string("Prefabs/") + ShopWindow::WndName,
+                  [] { return std::make_unique<ShopWindow>(); });
 }
 
 }  // namespace tolvarin

@@ -307,5 +307,35 @@ TEST_F(TradeDataDealTest, SellingFromTheBag) {
   EXPECT_EQ(TradeDataDeal::SellPrompt("包子", "abc"), "");
 }
 
+TEST_F(TradeDataDealTest, TheSupplyBoxShop) {
+  GameMgr::InData().Items.push_back(test::Item(30, "初级装备补给箱"));
+  GameMgr::InData().Items.push_back(test::Item(31, "初级武器补给箱"));
+  struct Case {
+    int type;
+    float money;
+    bool bought;
+    float left;
+    const char* box;
+  };
+  const Case cases[] = {
+      {0, 25000, true, 0, "初级装备补给箱"},
+      {0, 24999, false, 24999, "初级装备补给箱"},
+      {1, 60000, true, 10000, "初级武器补给箱"},
+      {1, 49999, false, 49999, "初级武器补给箱"},
+      {2, 90000, false, 90000, ""},
+      {-1, 90000, false, 90000, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.type);
+    Player().SetMoney(c.money);
+    Player().Backpack.ItemSlots.clear();
+    EXPECT_EQ(TradeDataDeal::BuySupplyBox(c.type), c.bought);
+    EXPECT_FLOAT_EQ(Player().GetMoney(), c.left);
+    if (*c.box != '\0') {
+      EXPECT_EQ(InventoryMgr::GetItemNum(c.box), c.bought ? 1 : 0);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace tolvarin
