@@ -152,11 +152,17 @@ assert(held("食谱：清蒸鳜鱼") == 0, "nothing without the fame")
 close_top()
 
 -- Selling an egg back from the bag side.
+local purse = money()
 clicknode("出售:鸡蛋")
 step(3)
 assert(visible("出售窗口"), "the sell box")
 type_amount("1")
 assert(held("鸡蛋") == 2, "one egg sold")
+local sellPrice
+for _, item in ipairs(GameMgr.InData.Items) do
+  if item.Name == "鸡蛋" then sellPrice = item.SellPrice end
+end
+assert(money() == purse + sellPrice, "for its sell price")
 
 -- The only cookbook of its kind sells out, and comes back only when the restock time has come.
 offer("食谱：野菜蛋花汤")
