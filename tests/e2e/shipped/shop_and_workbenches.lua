@@ -7,7 +7,6 @@
 --   WorldMgr.AddHour      to let hours pass;
 --   MixManager.LearnFromItem + InventoryMgr.AddItem(book, -1)  for using a recipe book;
 --   InventoryMgr.AddItem("野菜", 2)  for herbs gathered on the hills;
---   GameMgr.sysData.IsAutoBattle  so the opening's fight plays itself.
 local function start_game()
   assert(visible("版本:0.11"), "the program opens on the title screen")
   step(2)
@@ -29,9 +28,8 @@ for _ = 1, 200 do
   step(1)
 end
 assert(GameMgr.IsGameStarted, "the game started")
--- The name entry, then the opening to the campus gate: its lines with Enter, its menu by a
--- click, its fight in automatic mode.
-GameMgr.sysData.IsAutoBattle = true
+-- The name entry, then the opening to the campus gate (played whole in opening_and_talk.lua),
+-- by keys and its menu by a click.
 step(10)
 if visible("你的名字") then
   clicknode("Field")
@@ -41,14 +39,8 @@ if visible("你的名字") then
 end
 for _ = 1, 600 do
   if GameMgr.RtData.SceneName ~= "" and not DialogMgr.IsBusy() then break end
-  if visible("（不理他们，继续看窗外）") then
-    click("（不理他们，继续看窗外）")
-  elseif BattleData.AwaitingQuit then
-    click("确定")
-  else
-    key("Return")
-  end
-  step(2)
+  if visible("（不理他们，继续看窗外）") then click("（不理他们，继续看窗外）") else key("Return") end
+  step(1)
 end
 step(8)
 assert(GameMgr.RtData.SceneName ~= "", "the opening ends in a scene")
@@ -86,6 +78,13 @@ local function go(scene)
   WorldMgr.SwitchScene(scene, false, false)
   step(90)
   assert(GameMgr.RtData.SceneName == scene, "now in " .. scene)
+  -- A place may start a mission's talk on arrival: heard through to its end.
+  for _ = 1, 600 do
+    if not DialogMgr.IsBusy() then break end
+    key("Return")
+    step(1)
+  end
+  step(4)
 end
 -- A person's shop through the interaction window and the talk panel.
 local function talk_shop(person)
@@ -286,3 +285,4 @@ click("收起")
 step(2)
 close_top()
 assert(held("铁矿石") == 0 and held("木头") == 0, "the ore and wood are used")
+print("shop and workbenches: bought, sold, restocked, cooked, brewed and made")
