@@ -33,6 +33,9 @@ class GamePresenter {
   // A window by its name; false (nothing logged) when there is no window manager or no such
   // window.
   virtual bool OpenWindow(const std::string& name);
+  // The trade window on the shop of that name; `ownerType` 1 for a scene object that keeps
+  // it, 0 for a person. False when there is no such window or shop.
+  virtual bool OpenTrade(const std::string& shop, int ownerType);
   // Windows that show what changed refresh (the skill list after learning or forgetting).
   virtual void RefreshWindow(const std::string& name);
   // The talk panel with one option per text; option i runs actions[i].

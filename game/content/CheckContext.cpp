@@ -202,6 +202,11 @@ bool CheckContext::IsObtainable(const std::string& item) const {
   const ItemBase* found = FindItem(item);
   if (found == nullptr) return Unread(ContentFileId::InternalData, item);
   if (found->GetEffect(std::string(names::kBattleMaterialEffect)) != nullptr) return true;
+  // A proof drops from the enemy it names.
+  if (const StringToString* proof = found->GetEffect("战斗证明");
+      proof != nullptr && IsEnemyName(proof->Value)) {
+    return true;
+  }
   if (names::Contains(names::kHerbsA, item) || names::Contains(names::kHerbsB, item) ||
       names::Contains(names::kFishA, item) || names::Contains(names::kFishB, item)) {
     return true;

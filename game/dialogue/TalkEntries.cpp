@@ -6,6 +6,7 @@
 #include "engine/base/Random.h"
 #include "engine/io/Resources.h"
 #include "game/activities/XuanShangData.h"
+#include "game/base/GamePresenter.h"
 #include "game/battle/BattleRecords.h"
 #include "game/characters/CompanionData.h"
 #include "game/characters/NpcData.h"
@@ -157,8 +158,9 @@ void SpecialTalk(std::vector<TalkEntry>& out, const NpcData& person, DialogMgr& 
     for (const TradeData& trade : *world->Trades) {
       if (trade.Name == name) {
         auto open = host.Open;
-        out.push_back({Colored("red", "交易"), [open] {
-                         if (open) open("TradeWindow");
+        out.push_back({Colored("red", "交易"), [open, name] {
+                         if (!GamePresenter::Current().OpenTrade(name, 0) && open)
+                           open("TradeWindow");
                        }});
       }
     }

@@ -47,6 +47,31 @@ void TradeData::Refresh(const TimeData& now) {
     slot.Num = slot.MaxNum;
 }
 
+int TradeData::ElapsedHours(const TimeData& now) const {
+  const long long hours = (static_cast<long long>(now.Day) - LastRefresh.Day) * 24 +
+                          (static_cast<long long>(now.Hour) - LastRefresh.Hour);
+  return ClampToInt(static_cast<double>(hours));
+}
+
+bool TradeData::IsRefreshDue(const TimeData& now) const {
+  return RefreshTime < NeverRefresh && now > LastRefresh && ElapsedHours(now) >= RefreshTime;
+}
+
+bool TradeData::RefreshOnOpen(const TimeData& now) {
+  if (!IsRefreshDue(now)) return false;
+  Refresh(now);
+  return true;
+}
+
+std::string TradeData::Title(const TimeData& now) const {
+  std::string title = "交易:" + Name;
+  if (RefreshTime < NeverRefresh) {
+    const long long left = static_cast<long long>(RefreshTime) - ElapsedHours(now);
+    title += "(库存刷新:" + std::to_string(left) + "小时)";
+  }
+  return title;
+}
+
 void TradeData::Describe(engine::RecordBuilder<TradeData>& r) {
   r.Field("Name", &TradeData::Name);
   r.Field("Multi", &TradeData::Multi);

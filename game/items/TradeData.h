@@ -40,6 +40,16 @@ struct TradeData {
   // Restocks every slot and stamps `now`, the game time of the restock.
   void Refresh(const TimeData& now);
 
+  // Whole hours from the last restock to `now` (days x 24 + hours).
+  int ElapsedHours(const TimeData& now) const;
+  // Whether a shop opened at `now` restocks first: a period below NeverRefresh, `now` strictly
+  // later than the last restock and at least RefreshTime hours after it.
+  bool IsRefreshDue(const TimeData& now) const;
+  // Restocks when due; true when it did. Only the opening of the shop's window calls it.
+  bool RefreshOnOpen(const TimeData& now);
+  // "交易:" + Name, with "(库存刷新:N小时)" for a shop that restocks.
+  std::string Title(const TimeData& now) const;
+
   static void Describe(engine::RecordBuilder<TradeData>& r);
 };
 

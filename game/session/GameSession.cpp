@@ -16,9 +16,11 @@ GameSession::GameSession() : engine::Node("GameSession"), people_(*this), world_
   SkillCatalogue::Install(skills_);
   BattleRecords::Install(battles_);
   WorldState::Install(world_);
+  MixState::Install(mix_);
 }
 
 GameSession::~GameSession() {
+  MixState::Remove(mix_);
   WorldState::Remove(world_);
   BattleRecords::Remove(battles_);
   SkillCatalogue::Remove(skills_);
@@ -66,6 +68,10 @@ void GameSession::Point() {
   world_.EggCount = &runtimeData_.EggCount;
   world_.ChuanWenCount = &runtimeData_.ChuanWenCount;
   world_.DuiHuanMa = &runtimeData_.DuiHuanMa;
+
+  mix_.Cooks = &runtimeData_.Cooks;
+  mix_.Medicines = &runtimeData_.Medicines;
+  mix_.Makes = &runtimeData_.Makes;
 }
 
 void GameSession::Attach(GameMgr& game) {

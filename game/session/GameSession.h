@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/app/Node.h"
+#include "game/activities/MixState.h"
 #include "game/base/InstalledPort.h"
 #include "game/battle/BattleRecords.h"
 #include "game/characters/PeopleState.h"
@@ -76,6 +77,7 @@ class GameSession : public engine::Node, public InstalledPort<GameSession> {
   SkillCatalogue skills_;
   BattleRecords battles_;
   World world_;
+  MixState mix_;
   GameMgr* game_ = nullptr;
 };
 

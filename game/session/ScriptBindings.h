@@ -20,5 +20,7 @@ void RegisterSkillBindings(engine::LuaState& lua);
 void RegisterEnumBindings(engine::LuaState& lua);
 void RegisterBattleBindings(engine::LuaState& lua);
 void RegisterDialogueBindings(engine::LuaState& lua);
+// Learning recipes (MixManager).
+void RegisterMixBindings(engine::LuaState& lua);
 
 }  // namespace tolvarin

@@ -16,10 +16,12 @@
 #include "game/ui/log/LogTemplates.h"
 #include "game/ui/main/MainTemplates.h"
 #include "game/ui/minigame/MinigameTemplates.h"
+#include "game/ui/mix/MixTemplates.h"
 #include "game/ui/save/SaveTemplates.h"
 #include "game/ui/select/SelectWindowTemplates.h"
 #include "game/ui/title/CarouselKeys.h"
 #include "game/ui/title/TitleTemplates.h"
+#include "game/ui/trade/TradeTemplates.h"
 #include "game/ui/widgets/PointerInput.h"
 #include "game/ui/widgets/WidgetTemplates.h"
 
@@ -72,6 +74,8 @@ void UIMgr::OnCreated() {
   RegisterInventoryTemplates();
   RegisterMinigameTemplates();
   RegisterBattleTemplates();
+  RegisterTradeTemplates();
+  RegisterMixTemplates();
   GamePresenter::Install(presenter_);
 }
 

@@ -17,6 +17,8 @@
 #include "game/ui/detail/DetailWindow.h"
 #include "game/ui/minigame/PuzzleWindow.h"
 #include "game/ui/select/SelectWindow.h"
+#include "game/ui/trade/TradeShops.h"
+#include "game/ui/trade/TradeWindow.h"
 #include "game/ui/widgets/PointerInput.h"
 #include "game/ui/widgets/TalkCommonPanel.h"
 
@@ -69,6 +71,14 @@ bool UiPresenter::OpenWindow(const std::string& name) {
   // A window that is neither placed nor has a template is not built yet: the caller says so.
   if (UIMgr::GetWnd(name) == nullptr && !Templates::Has("Prefabs/" + name)) return false;
   return UIMgr::OpenWnd(name) != nullptr;
+}
+
+bool UiPresenter::OpenTrade(const std::string& shop, int ownerType) {
+  if (FindShop(shop) == nullptr) return false;
+  auto* window = dynamic_cast<TradeWindow*>(UIMgr::OpenWnd(TradeWindow::WndName));
+  if (window == nullptr) return false;
+  window->UIInit(shop, ownerType);
+  return true;
 }
 
 bool UiPresenter::ShowTalk(const std::vector<std::string>& options,

@@ -66,16 +66,13 @@ void UseSceneObject::UseProperty(const SceneObjectData& obj, const std::string& 
   } else if (property == names::kIdleBoard) {
     OpenWindow("GuaJiWindow");
   } else if (property == names::kTrade) {
+    // A counter with no shop of its name sells nothing.
     bool found = false;
     for (const auto& shop : *WorldState::Current().Trades) {
-      if (shop.Name == obj.Name) {
-        found = true;
-        break;
-      }
+      if (shop.Name == obj.Name) found = true;
     }
     if (!found) return;
-    // The shop is handed over by name: the trade window looks it up when it opens.
-    NotBuilt("trade window for " + obj.Name);
+    if (!GamePresenter::Current().OpenTrade(obj.Name, 1)) NotBuilt("trade window for " + obj.Name);
   } else if (property == names::kBed) {
     MessageHelper::ShowConfirm(SleepQuestion, [level] { OnSleepConfirm(level); });
   } else if (property == names::kGathering) {

@@ -11,6 +11,7 @@
 #include "engine/ui/Panel.h"
 #include "engine/ui/Theme.h"
 #include "game/base/ConversationStarter.h"
+#include "game/base/GamePresenter.h"
 #include "game/base/MessageHelper.h"
 #include "game/base/UtilityHelper.h"
 #include "game/characters/MyHelper.h"
@@ -264,7 +265,7 @@ void ComputerWindow::OpenGamePanel(int type) {
   if (type != 2) return;
   for (const TradeData& trade : GameMgr::RtData().Trades) {
     if (trade.Name == ShopName) {
-      UIMgr::OpenWnd("TradeWindow");
+      GamePresenter::Current().OpenTrade(trade.Name, 1);
       return;
     }
   }
