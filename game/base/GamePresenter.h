@@ -33,6 +33,8 @@ class GamePresenter {
   // A window by its name; false (nothing logged) when there is no window manager or no such
   // window.
   virtual bool OpenWindow(const std::string& name);
+  // The book reader on that title; false when there is no screen to show it.
+  virtual bool OpenBook(const std::string& title);
   // Windows that show what changed refresh (the skill list after learning or forgetting).
   virtual void RefreshWindow(const std::string& name);
   // The talk panel with one option per text; option i runs actions[i].

@@ -66,6 +66,7 @@ void GameSession::Point() {
   world_.EggCount = &runtimeData_.EggCount;
   world_.ChuanWenCount = &runtimeData_.ChuanWenCount;
   world_.DuiHuanMa = &runtimeData_.DuiHuanMa;
+  world_.Schedules = &internalData_.Schedules;
 }
 
 void GameSession::Attach(GameMgr& game) {

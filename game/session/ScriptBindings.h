@@ -20,5 +20,7 @@ void RegisterSkillBindings(engine::LuaState& lua);
 void RegisterEnumBindings(engine::LuaState& lua);
 void RegisterBattleBindings(engine::LuaState& lua);
 void RegisterDialogueBindings(engine::LuaState& lua);
+// The schedule catalogue and the books.
+void RegisterLeisureBindings(engine::LuaState& lua);
 
 }  // namespace tolvarin

@@ -8,6 +8,7 @@
 #include "game/base/Templates.h"
 #include "game/ui/UiTemplates.h"
 #include "game/ui/battle/BattleWindow.h"
+#include "game/ui/character/PeopleTemplates.h"
 #include "game/ui/common/CommonTemplates.h"
 #include "game/ui/common/DialogKeys.h"
 #include "game/ui/detail/DetailTemplates.h"
@@ -70,6 +71,7 @@ void UIMgr::OnCreated() {
   RegisterInventoryTemplates();
   RegisterMinigameTemplates();
   RegisterBattleTemplates();
+  RegisterPeopleTemplates();
   GamePresenter::Install(presenter_);
 }
 

@@ -8,6 +8,7 @@
 #include "game/base/Templates.h"
 #include "game/items/EquipmentBase.h"
 #include "game/ui/UIMgr.h"
+#include "game/ui/book/BookWindow.h"
 #include "game/ui/common/AlertWindow.h"
 #include "game/ui/common/CanvasOrder.h"
 #include "game/ui/common/ConfirmWindow.h"
@@ -69,6 +70,19 @@ bool UiPresenter::OpenWindow(const std::string& name) {
   // A window that is neither placed nor has a template is not built yet: the caller says so.
   if (UIMgr::GetWnd(name) == nullptr && !Templates::Has("Prefabs/" + name)) return false;
   return UIMgr::OpenWnd(name) != nullptr;
+}
+
+bool UiPresenter::OpenBook(const std::string& title) {
+  UIMgr::OpenWnd(BookWindow::WndName);
+  auto* book = UIMgr::GetWnd<BookWindow>();
+  if (!book) return false;
+  book->UIInit(title);
+  return true;
+}
+
+void UiPresenter::RefreshWindow(const std::string& name) {
+  BaseWindow* window = UIMgr::GetWnd(name);
+  if (window && window->isOpen()) window->Refresh();
 }
 
 bool UiPresenter::ShowTalk(const std::vector<std::string>& options,
