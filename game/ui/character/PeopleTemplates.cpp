@@ -5,6 +5,9 @@
 
 #include "game/base/Templates.h"
 #include "game/ui/book/BookWindow.h"
+#include "game/ui/character/CharacterGroupWindow.h"
+#include "game/ui/character/CharacterWindow.h"
+#include "game/ui/schedule/ScheduleWindow.h"
 #include "game/ui/skill/GongFaWindow.h"
 #include "game/ui/skill/InteractGongFaWindow.h"
 #include "game/ui/skill/InteractSkill.h"
@@ -22,6 +25,8 @@ void Keep() {
 }  // namespace
 
 void RegisterPeopleTemplates() {
+  Keep<CharacterWindow>();
+  Keep<CharacterGroupWindow>();
   Keep<SkillWindow>();
   Keep<GongFaWindow>();
   Keep<InteractSkillWindow>();
@@ -29,6 +34,7 @@ void RegisterPeopleTemplates() {
   Keep<InteractSkill>();
   Keep<InteractGongFa>();
   Keep<BookWindow>();
+  Keep<ScheduleWindow>();
 }
 
 }  // namespace tolvarin
