@@ -26,7 +26,7 @@ constexpr float kHeight = 1340.0f;
 constexpr float kCarouselTop = 30.0f;
 constexpr float kCarouselHeight = 260.0f;
 constexpr float kTop = 320.0f;
-constexpr float kRow = 56.0f;
+constexpr float kRow = 64.0f;
 
 const TitleData* WornTitle(const NpcData& person) {
   if (person.TitleId < 0 || !PeopleState::TryCurrent()) return nullptr;
@@ -78,10 +78,15 @@ CharacterWindow::CharacterWindow() : BaseWindow(WndName) {
     fields_[caption] = &ScreenParts::AddField(card, caption, caption, a, y, 620.0f);
     y += kRow;
   }
+  ScreenParts::AddLabel(card, "YangCaption", a, y - 12.0f, 110.0f, 40.0f, Theme::CaptionSize)
+      .SetText("阳");
   bars_.push_back(
-      &ScreenParts::AddBar(card, "YangBar", a + 120.0f, y, 240.0f, 16.0f, SkillManager::YangColor));
+      &ScreenParts::AddBar(card, "YangBar", a + 120.0f, y, 500.0f, 16.0f, SkillManager::YangColor));
+  y += 44.0f;
+  ScreenParts::AddLabel(card, "YinCaption", a, y - 12.0f, 110.0f, 40.0f, Theme::CaptionSize)
+      .SetText("阴");
   bars_.push_back(
-      &ScreenParts::AddBar(card, "YinBar", a + 380.0f, y, 240.0f, 16.0f, SkillManager::YinColor));
+      &ScreenParts::AddBar(card, "YinBar", a + 120.0f, y, 500.0f, 16.0f, SkillManager::YinColor));
 
   // The second and third columns: the totals.
   const char* numbers[] = {"攻击", "防御", "速度", "命中", "暴伤", "暴击", "闪避", "体质", "力量",
