@@ -50,5 +50,6 @@ std::unique_ptr<FileChecker> MakeSmallTalkChecker();
 std::unique_ptr<FileChecker> MakeRecipeChecker();
 std::unique_ptr<FileChecker> MakeMinigameChecker();
 std::unique_ptr<FileChecker> MakeDialogueChecker();
+std::unique_ptr<FileChecker> MakeBookChecker();
 
 }  // namespace tolvarin
