@@ -1,4 +1,9 @@
+#include <filesystem>
+#include <optional>
 #include <string>
+
+#include "engine/io/Files.h"
+#include "engine/io/Resources.h"
 
 #include "game/base/BookTexts.h"
 #include "game/content/CheckTables.h"
@@ -14,6 +19,16 @@ using namespace check;
 
 constexpr auto kFile = ContentFileId::InternalData;
 
+// The first text file of the resource in the checked folder.
+bool ReadText(const ContentSet& content, const std::string& resource, std::string& out) {
+  for (const std::string& extension : engine::Resources::TextExtensions()) {
+    const std::filesystem::path file = content.Folder() / (resource + extension);
+    std::error_code ec;
+    if (std::filesystem::is_regular_file(file, ec)) return engine::Files::ReadText(file, out).IsOk();
+  }
+  return false;
+}
+
 class BookChecker final : public FileChecker {
  public:
   std::string_view Name() const override { return "books"; }
@@ -25,8 +40,9 @@ class BookChecker final : public FileChecker {
       if (item.ItemType != ItemType::BOOK || item.SubType != ItemSubType::Null) continue;
       const std::string label = ContentSet::Label(item.Name, i);
       const std::string at = At("Items", i) + ".Name";
+      const std::optional<std::string> path = BookTexts::PathOf(item.Name);
       std::string text;
-      if (!BookTexts::Have(item.Name) || !BookTexts::Read(item.Name, text)) {
+      if (!path || !c.Content().HasText(*path) || !ReadText(c.Content(), *path, text)) {
         c.Problem(kFile, label, at,
                   "a readable book needs its text " + Quoted(BookTexts::Folder + item.Name));
         continue;
