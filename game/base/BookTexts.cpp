@@ -20,7 +20,7 @@ engine::Status BookTexts::Read(std::string_view title, std::string& out) {
   const std::optional<std::string> path = PathOf(title);
   if (!path) {
     return engine::Status::Fail("book \"" + std::string(title) +
-                                   "\" is not a name inside the books folder");
+                                "\" is not a name inside the books folder");
   }
   return engine::Resources::ReadText(*path, out);
 }

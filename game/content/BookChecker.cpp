@@ -24,7 +24,8 @@ bool ReadText(const ContentSet& content, const std::string& resource, std::strin
   for (const std::string& extension : engine::Resources::TextExtensions()) {
     const std::filesystem::path file = content.Folder() / (resource + extension);
     std::error_code ec;
-    if (std::filesystem::is_regular_file(file, ec)) return engine::Files::ReadText(file, out).IsOk();
+    if (std::filesystem::is_regular_file(file, ec))
+      return engine::Files::ReadText(file, out).IsOk();
   }
   return false;
 }

@@ -67,8 +67,8 @@ bool ScheduleMgr::IsScheduleAvailable(const ScheduleData& data, int level) {
     if (limit.Key != "等级") continue;
     double need = 0;
     if (!ReadNumber(limit.Value, need)) {
-      engine::Log::Debug("ScheduleMgr: " + data.Name + ": the level requirement \"" +
-                         limit.Value + "\" is not a number; the activity is hidden");
+      engine::Log::Debug("ScheduleMgr: " + data.Name + ": the level requirement \"" + limit.Value +
+                         "\" is not a number; the activity is hidden");
       return false;
     }
     if (need > level) return false;
@@ -82,8 +82,8 @@ std::string ScheduleMgr::EffectText(const ScheduleData& data) {
     const bool negative = effect.Value < 0;
     text += "<color=";
     text += negative ? "red" : "green";
-    text += ">" + effect.Key + "</color>" + (negative ? "" : "+") + std::to_string(effect.Value) +
-            " ";
+    text +=
+        ">" + effect.Key + "</color>" + (negative ? "" : "+") + std::to_string(effect.Value) + " ";
   }
   return text;
 }

@@ -91,10 +91,9 @@ CharacterGroupWindow::CharacterGroupWindow() : BaseWindow(WndName) {
 
   const char* buttons[] = {"出战/休息", "详细信息", "功法", "技能"};
   for (int i = 0; i < 4; ++i) {
-    auto& b = ScreenParts::AddButton(detail, "Button" + std::to_string(i), buttons[i],
-                                     static_cast<float>(i % 2) * (w / 2.0f),
-                                     700.0f + static_cast<float>(i / 2) * 120.0f, w / 2.0f - 20.0f,
-                                     96.0f);
+    auto& b = ScreenParts::AddButton(
+        detail, "Button" + std::to_string(i), buttons[i], static_cast<float>(i % 2) * (w / 2.0f),
+        700.0f + static_cast<float>(i / 2) * 120.0f, w / 2.0f - 20.0f, 96.0f);
     b.AddListener([this, i] {
       switch (i) {
         case 0:
@@ -152,13 +151,13 @@ void CharacterGroupWindow::UpdateList() {
     auto& icon = entry.Add<IconView>("Portrait");
     ScreenParts::Place(icon, 30.0f, 20.0f, 220.0f, 220.0f);
     icon.SetNpc(member.Npc.Name, i == 0, PlayerPortrait());
-    auto& name = ScreenParts::AddLabel(entry, "Name", 0.0f, 240.0f, kCellWidth, 40.0f,
-                                       Theme::CaptionSize);
+    auto& name =
+        ScreenParts::AddLabel(entry, "Name", 0.0f, 240.0f, kCellWidth, 40.0f, Theme::CaptionSize);
     name.Horizontal = engine::ui::HAlign::Center;
     name.Wrap = false;
     name.SetText(member.Npc.Name);
-    auto& state = ScreenParts::AddLabel(entry, "State", 0.0f, 276.0f, kCellWidth, 40.0f,
-                                        Theme::CaptionSize);
+    auto& state =
+        ScreenParts::AddLabel(entry, "State", 0.0f, 276.0f, kCellWidth, 40.0f, Theme::CaptionSize);
     state.Horizontal = engine::ui::HAlign::Center;
     state.SetText(member.IsEquiped ? InPartyText : RestText);
     state.TextColor = member.IsEquiped ? Theme::Vermilion() : Theme::WithAlpha(Theme::Ink(), 0.6f);

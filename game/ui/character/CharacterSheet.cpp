@@ -27,8 +27,7 @@ std::string CharacterSheet::Fixed(double value, int decimals) {
 
 std::string CharacterSheet::Percent(double value) {
   // The hundredths are taken from the value rounded to its float, so 0.955f reads 95.5.
-  return Fixed(std::round(static_cast<double>(static_cast<float>(value)) * 1000.0) / 10.0, 1) +
-         "%";
+  return Fixed(std::round(static_cast<double>(static_cast<float>(value)) * 1000.0) / 10.0, 1) + "%";
 }
 
 CharacterSheet CharacterSheet::Make(const NpcData& raw, const NpcData& total,
@@ -53,26 +52,16 @@ CharacterSheet CharacterSheet::Make(const NpcData& raw, const NpcData& total,
   s.YangBar = total.YinYang >= 0 ? Fill(static_cast<float>(total.YinYang), scale) : 0.0f;
   s.YinBar = total.YinYang < 0 ? Fill(-static_cast<float>(total.YinYang), scale) : 0.0f;
   s.Numbers = {
-      {"攻击", Fixed(total.Attack, 1)},
-      {"防御", Fixed(total.Defend, 1)},
-      {"速度", Fixed(total.Speed, 1)},
-      {"命中", Percent(total.Hit)},
-      {"暴伤", Percent(total.CritDemage)},
-      {"暴击", Percent(total.Crit)},
-      {"闪避", Percent(total.Dodge)},
-      {"拳掌", std::to_string(total.QuanZhang)},
-      {"刀剑", std::to_string(total.DaoJian)},
-      {"远程", std::to_string(total.YuanCheng)},
-      {"棍棒", std::to_string(total.GunBang)},
-      {"暗器", std::to_string(total.AnQi)},
-      {"内功", std::to_string(total.NeiGong)},
-      {"医术", std::to_string(total.YiShu)},
-      {"毒术", std::to_string(total.DuShu)},
-      {"体质", std::to_string(total.Strength)},
-      {"力量", std::to_string(total.Force)},
-      {"灵敏", std::to_string(total.Agile)},
-      {"魅力", std::to_string(total.Charm)},
-      {"悟性", std::to_string(total.Genius)},
+      {"攻击", Fixed(total.Attack, 1)},        {"防御", Fixed(total.Defend, 1)},
+      {"速度", Fixed(total.Speed, 1)},         {"命中", Percent(total.Hit)},
+      {"暴伤", Percent(total.CritDemage)},     {"暴击", Percent(total.Crit)},
+      {"闪避", Percent(total.Dodge)},          {"拳掌", std::to_string(total.QuanZhang)},
+      {"刀剑", std::to_string(total.DaoJian)}, {"远程", std::to_string(total.YuanCheng)},
+      {"棍棒", std::to_string(total.GunBang)}, {"暗器", std::to_string(total.AnQi)},
+      {"内功", std::to_string(total.NeiGong)}, {"医术", std::to_string(total.YiShu)},
+      {"毒术", std::to_string(total.DuShu)},   {"体质", std::to_string(total.Strength)},
+      {"力量", std::to_string(total.Force)},   {"灵敏", std::to_string(total.Agile)},
+      {"魅力", std::to_string(total.Charm)},   {"悟性", std::to_string(total.Genius)},
   };
   return s;
 }

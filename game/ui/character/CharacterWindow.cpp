@@ -62,8 +62,8 @@ CharacterWindow::CharacterWindow() : BaseWindow(WndName) {
   float y = kTop + 90.0f;
   fields_["等级"] = &ScreenParts::AddField(card, "Level", "等级", a, y, 600.0f);
   y += kRow;
-  description_ = &ScreenParts::AddLabel(card, "Description", a, y, 620.0f, 110.0f,
-                                        Theme::CaptionSize);
+  description_ =
+      &ScreenParts::AddLabel(card, "Description", a, y, 620.0f, 110.0f, Theme::CaptionSize);
   description_->Vertical = engine::ui::VAlign::Top;
   y += 120.0f;
   const char* barred[] = {"经验", "生命", "内力"};
@@ -89,9 +89,9 @@ CharacterWindow::CharacterWindow() : BaseWindow(WndName) {
       &ScreenParts::AddBar(card, "YinBar", a + 120.0f, y, 500.0f, 16.0f, SkillManager::YinColor));
 
   // The second and third columns: the totals.
-  const char* numbers[] = {"攻击", "防御", "速度", "命中", "暴伤", "暴击", "闪避", "体质", "力量",
-                           "灵敏", "魅力", "悟性", "拳掌", "刀剑", "远程", "棍棒", "暗器", "内功",
-                           "医术", "毒术"};
+  const char* numbers[] = {"攻击", "防御", "速度", "命中", "暴伤", "暴击", "闪避",
+                           "体质", "力量", "灵敏", "魅力", "悟性", "拳掌", "刀剑",
+                           "远程", "棍棒", "暗器", "内功", "医术", "毒术"};
   for (int i = 0; i < 20; ++i) {
     const float x = i < 12 ? 780.0f : 1230.0f;
     const float row = static_cast<float>(i < 12 ? i : i - 12);
@@ -119,8 +119,8 @@ engine::ui::Label* CharacterWindow::Field(const std::string& caption) const {
 void CharacterWindow::OnOpen() {
   BaseWindow::OnOpen();
   // From the bar: the player.
-  if (PeopleState* people = PeopleState::TryCurrent(); people && people->Party &&
-                                                       !people->Party->empty()) {
+  if (PeopleState* people = PeopleState::TryCurrent();
+      people && people->Party && !people->Party->empty()) {
     Show(people->Player());
   }
 }

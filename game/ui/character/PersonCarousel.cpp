@@ -95,8 +95,8 @@ void PersonCarousel::Snap(float dt) {
   if (view_->BeingDragged()) return;
   if (std::abs(view_->VelocityX()) > 400.0f) return;
   view_->StopMovement();
-  const float target = std::clamp(std::round(view_->OffsetX() / EntryWidth) * EntryWidth, 0.0f,
-                                  view_->MaxOffsetX());
+  const float target =
+      std::clamp(std::round(view_->OffsetX() / EntryWidth) * EntryWidth, 0.0f, view_->MaxOffsetX());
   const float gap = target - view_->OffsetX();
   if (std::abs(gap) < 0.5f) {
     if (gap != 0.0f) view_->SetOffset(target, 0.0f);
@@ -106,7 +106,6 @@ void PersonCarousel::Snap(float dt) {
 }
 
 void PersonCarousel::OnLateUpdate(float dt) {
-
   if (entries_.empty()) return;
   Snap(dt);
   const float centre = view_->OffsetX() + view_->ViewportWidth() / 2.0f;

@@ -50,8 +50,8 @@ engine::ui::Bar& ScreenParts::AddBar(engine::Node& parent, std::string name, flo
   return bar;
 }
 
-engine::ui::Button& ScreenParts::AddButton(engine::Node& parent, std::string name,
-                                           std::string text, float x, float y, float w, float h) {
+engine::ui::Button& ScreenParts::AddButton(engine::Node& parent, std::string name, std::string text,
+                                           float x, float y, float w, float h) {
   auto& button = parent.Add<engine::ui::Button>(std::move(name), std::move(text));
   Place(button, x, y, w, h);
   if (engine::ui::Label* label = button.GetLabel()) label->FontSize = Theme::BodySize;

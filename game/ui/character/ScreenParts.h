@@ -17,8 +17,7 @@ namespace tolvarin {
 struct ScreenParts {
   static void Place(engine::Node& node, float x, float y, float w, float h);
   static engine::ui::Label& AddLabel(engine::Node& parent, std::string name, float x, float y,
-                                     float w, float h,
-                                     float size = engine::ui::Theme::BodySize);
+                                     float w, float h, float size = engine::ui::Theme::BodySize);
   // A caption at the left, its value label ("Value") to its right; returns the value label.
   static engine::ui::Label& AddField(engine::Node& parent, std::string name,
                                      const std::string& caption, float x, float y, float w,

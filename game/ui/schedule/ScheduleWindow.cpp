@@ -62,9 +62,8 @@ ScheduleWindow::ScheduleWindow() : BaseWindow(WndName) {
     const float y = 720.0f + static_cast<float>(i) * 100.0f;
     ScreenParts::AddLabel(card, std::string("Caption") + std::to_string(i), side, y, 120.0f, 60.0f)
         .SetText(bars[i]);
-    bars_.push_back(
-        &ScreenParts::AddBar(card, std::string("Bar") + std::to_string(i), side + 130.0f,
-                             y + 20.0f, w - 330.0f, 20.0f, colours[i]));
+    bars_.push_back(&ScreenParts::AddBar(card, std::string("Bar") + std::to_string(i),
+                                         side + 130.0f, y + 20.0f, w - 330.0f, 20.0f, colours[i]));
     numbers_.push_back(&ScreenParts::AddLabel(card, std::string("Number") + std::to_string(i),
                                               side + w - 180.0f, y, 180.0f, 60.0f));
   }
@@ -109,7 +108,6 @@ void ScheduleWindow::ShowEffect(const std::string& name) {
 }
 
 void ScheduleWindow::OnUpdate(float /*dt*/) {
-
   const PeopleState* people = PeopleState::TryCurrent();
   if (!people || !people->Party || people->Party->empty()) return;
   const NpcData& player = people->Player();

@@ -92,14 +92,15 @@ void GongFaWindow::UpdateUI() {
     entry.SetLabelShown(false);
     auto& icon = entry.Add<IconView>("Icon");
     ScreenParts::Place(icon, 16.0f, 16.0f, 108.0f, 108.0f);
-    icon.Set(IconKind::GongFa, gf->Name, static_cast<int>(gf->Quality), IconPaths::GongFa(gf->Name));
+    icon.Set(IconKind::GongFa, gf->Name, static_cast<int>(gf->Quality),
+             IconPaths::GongFa(gf->Name));
     auto& name = ScreenParts::AddLabel(entry, "Name", 140.0f, 14.0f, 270.0f, 56.0f);
     name.SetText(gf->Name);
     name.Wrap = false;
     name.BestFit = true;
     name.MaxFontSize = static_cast<int>(Theme::BodySize);
-    auto& level = ScreenParts::AddLabel(entry, "Level", 140.0f, 72.0f, 270.0f, 48.0f,
-                                        Theme::CaptionSize);
+    auto& level =
+        ScreenParts::AddLabel(entry, "Level", 140.0f, 72.0f, 270.0f, 48.0f, Theme::CaptionSize);
     level.SetText(SkillTexts::GongFaLevelText(*gf, learned));
     const int id = learned.Id;
     entry.AddListener([this, id] {

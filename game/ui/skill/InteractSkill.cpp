@@ -77,8 +77,8 @@ void InteractSkill::UIInit(const SkillData& sk, int level) {
 }
 
 InteractGongFa::InteractGongFa() : BaseWindow(WndName) {
-  icon_ = &Build(*this, {{"Description", 150.0f}, {"Add", 180.0f}, {"Battle", 180.0f},
-                         {"Special", 120.0f}});
+  icon_ = &Build(
+      *this, {{"Description", 150.0f}, {"Add", 180.0f}, {"Battle", 180.0f}, {"Special", 120.0f}});
 }
 
 engine::ui::Label& InteractGongFa::Text(const char* name) const {

@@ -74,8 +74,8 @@ SkillTexts::InUse SkillTexts::GongFaInUse(const NpcData& npc) {
     if (learned.Level >= gf->GetMaxLevel() || learned.Level < 0) {
       panel.Need = MaxLevel;
     } else {
-      panel.Need = "升级所需:" + std::to_string(costs[static_cast<std::size_t>(learned.Level)]) +
-                   "点数";
+      panel.Need =
+          "升级所需:" + std::to_string(costs[static_cast<std::size_t>(learned.Level)]) + "点数";
     }
     panel.Description = gf->Description;
     break;

@@ -44,11 +44,11 @@ engine::ui::Button& AddEntry(engine::Node& container, const SkillData& skill, in
   name.Wrap = false;
   name.BestFit = true;
   name.MaxFontSize = static_cast<int>(Theme::BodySize);
-  auto& lv = ScreenParts::AddLabel(entry, "Level", 140.0f, 72.0f, 120.0f, 48.0f,
-                                   Theme::CaptionSize);
+  auto& lv =
+      ScreenParts::AddLabel(entry, "Level", 140.0f, 72.0f, 120.0f, 48.0f, Theme::CaptionSize);
   lv.SetText("等级:" + std::to_string(level));
-  auto& mark = ScreenParts::AddLabel(entry, SkillWindow::EquipedMark, 262.0f, 72.0f, 80.0f,
-                                     48.0f, Theme::CaptionSize);
+  auto& mark = ScreenParts::AddLabel(entry, SkillWindow::EquipedMark, 262.0f, 72.0f, 80.0f, 48.0f,
+                                     Theme::CaptionSize);
   mark.SetText(SkillWindow::EquipedMark);
   mark.TextColor = Theme::Vermilion();
   mark.SetActive(onBar);

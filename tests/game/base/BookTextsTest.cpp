@@ -58,11 +58,20 @@ TEST(BookPageJump, TypedNumbers) {
     int Page;
   };
   const Case cases[] = {
-      {"1", K::Page, 1},           {"3", K::Page, 3},         {"4", K::TooLarge, 0},
-      {"0", K::Invalid, 0},        {"-2", K::Invalid, 0},     {"-0", K::Invalid, 0},
-      {"abc", K::NotANumber, 0},   {"", K::NotANumber, 0},    {"1.5", K::NotANumber, 0},
-      {" 2", K::NotANumber, 0},    {"-", K::NotANumber, 0},   {"+2", K::Page, 2},
-      {"99999999999", K::TooLarge, 0}, {"-99999999999", K::Invalid, 0},
+      {"1", K::Page, 1},
+      {"3", K::Page, 3},
+      {"4", K::TooLarge, 0},
+      {"0", K::Invalid, 0},
+      {"-2", K::Invalid, 0},
+      {"-0", K::Invalid, 0},
+      {"abc", K::NotANumber, 0},
+      {"", K::NotANumber, 0},
+      {"1.5", K::NotANumber, 0},
+      {" 2", K::NotANumber, 0},
+      {"-", K::NotANumber, 0},
+      {"+2", K::Page, 2},
+      {"99999999999", K::TooLarge, 0},
+      {"-99999999999", K::Invalid, 0},
       {"00002", K::Page, 2},
   };
   for (const Case& c : cases) {

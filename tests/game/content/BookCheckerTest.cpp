@@ -34,7 +34,8 @@ class BookContent : public BrokenContent {
 TEST_F(BookContent, AReadableBookNeedsItsText) {
   AddBook("校史读本", 0);
   const CheckReport report = Check();
-  EXPECT_TRUE(HasLine(report, "a readable book needs its text \"Books/校史读本\"")) << Lines(report);
+  EXPECT_TRUE(HasLine(report, "a readable book needs its text \"Books/校史读本\""))
+      << Lines(report);
 }
 
 TEST_F(BookContent, APlainTextIsEnough) {

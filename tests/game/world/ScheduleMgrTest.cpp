@@ -67,13 +67,12 @@ TEST(ScheduleMgrTest, LevelRequirementHidesUntilReached) {
 
 TEST(ScheduleMgrTest, LevelThatIsNoNumberHidesTheActivity) {
   for (const char* value : {"十", "", "10级", "nan"}) {
-    EXPECT_FALSE(ScheduleMgr::IsScheduleAvailable(Activity("x", ScheduleType::Work,
-                                                           {{"等级", value}}),
-                                                  60))
+    EXPECT_FALSE(
+        ScheduleMgr::IsScheduleAvailable(Activity("x", ScheduleType::Work, {{"等级", value}}), 60))
         << value;
   }
-  EXPECT_TRUE(ScheduleMgr::IsScheduleAvailable(Activity("x", ScheduleType::Work, {{"等级", "5.5"}}),
-                                               6));
+  EXPECT_TRUE(
+      ScheduleMgr::IsScheduleAvailable(Activity("x", ScheduleType::Work, {{"等级", "5.5"}}), 6));
 }
 
 TEST(ScheduleMgrTest, EffectsReadGreenWithPlusThenRedWithout) {

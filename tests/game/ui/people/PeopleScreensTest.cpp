@@ -27,8 +27,8 @@
 #include "game/ui/character/CharacterSheet.h"
 #include "game/ui/character/CharacterWindow.h"
 #include "game/ui/character/PersonCarousel.h"
-#include "game/ui/icons/IconView.h"
 #include "game/ui/common/ConfirmWindow.h"
+#include "game/ui/icons/IconView.h"
 #include "game/ui/main/UIBottomFunction.h"
 #include "game/ui/schedule/ScheduleWindow.h"
 #include "game/ui/skill/GongFaWindow.h"
@@ -50,8 +50,8 @@ TEST(CharacterSheetTest, BarsClampAndNeverShowNonFiniteNumbers) {
   const struct {
     float Value, Max, Fill;
   } cases[] = {
-      {50, 100, 0.5f}, {150, 100, 1.0f}, {-5, 100, 0.0f}, {10, 0, 0.0f},  {10, -3, 0.0f},
-      {nan, 100, 0.0f}, {10, nan, 0.0f}, {inf, 100, 0.0f}, {10, inf, 0.0f}, {0, 0, 0.0f},
+      {50, 100, 0.5f},  {150, 100, 1.0f}, {-5, 100, 0.0f},  {10, 0, 0.0f},   {10, -3, 0.0f},
+      {nan, 100, 0.0f}, {10, nan, 0.0f},  {inf, 100, 0.0f}, {10, inf, 0.0f}, {0, 0, 0.0f},
   };
   for (const auto& c : cases)
     EXPECT_EQ(CharacterSheet::Fill(c.Value, c.Max), c.Fill) << c.Value << "/" << c.Max;
@@ -66,8 +66,8 @@ TEST(CharacterSheetTest, YinYangBars) {
   const struct {
     int Total;
     float Yang, Yin;
-  } cases[] = {{-75, 0.0f, 0.5f}, {200, 1.0f, 0.0f}, {0, 0.0f, 0.0f}, {75, 0.5f, 0.0f},
-               {-300, 0.0f, 1.0f}};
+  } cases[] = {
+      {-75, 0.0f, 0.5f}, {200, 1.0f, 0.0f}, {0, 0.0f, 0.0f}, {75, 0.5f, 0.0f}, {-300, 0.0f, 1.0f}};
   for (const auto& c : cases) {
     NpcData raw;
     raw.YinYang = 7;  // the number is the raw one, the bars the total's
@@ -276,8 +276,7 @@ TEST_F(PeopleScreens, PartyScreenTabsAndASixthMemberStaysResting) {
   EXPECT_EQ(window.SelectedIndex(), 0);
   EXPECT_EQ(EntryNames(window.List()).size(), 6u);
   window.Tabs()[1]->SetIsOn(true);
-  EXPECT_EQ(EntryNames(window.List()),
-            (std::vector<std::string>{"主角", "同伴1", "同伴3"}));
+  EXPECT_EQ(EntryNames(window.List()), (std::vector<std::string>{"主角", "同伴1", "同伴3"}));
   window.Tabs()[2]->SetIsOn(true);
   EXPECT_EQ(EntryNames(window.List()), (std::vector<std::string>{"同伴0", "同伴2", "同伴4"}));
   window.Tabs()[0]->SetIsOn(true);
@@ -441,9 +440,12 @@ TEST_F(BookScreen, TheJumpField) {
     const char* FieldAfter;
     int Index;
   } cases[] = {
-      {"4", "超过最大页数！", "2", 1},        {"0", "请输入有效页数！", "2", 1},
-      {"99999999999", "超过最大页数！", "2", 1}, {"-1", "请输入有效页数！", "2", 1},
-      {"abc", "", "abc", 1},                  {"3", "", "3", 2},
+      {"4", "超过最大页数！", "2", 1},
+      {"0", "请输入有效页数！", "2", 1},
+      {"99999999999", "超过最大页数！", "2", 1},
+      {"-1", "请输入有效页数！", "2", 1},
+      {"abc", "", "abc", 1},
+      {"3", "", "3", 2},
   };
   for (const auto& c : cases) {
     MessageHelper::PendingInfo().clear();
