@@ -18,6 +18,7 @@
 #include "game/characters/TitleData.h"
 #include "game/items/EquipSlot.h"
 #include "game/session/GameMgr.h"
+#include "game/skills/GongFaData.h"
 #include "game/skills/SkillData.h"
 #include "game/skills/SkillManager.h"
 #include "game/ui/UIMgr.h"
@@ -32,6 +33,7 @@
 #include "game/ui/main/UIBottomFunction.h"
 #include "game/ui/schedule/ScheduleWindow.h"
 #include "game/ui/skill/GongFaWindow.h"
+#include "game/ui/skill/InteractGongFaWindow.h"
 #include "game/ui/skill/InteractSkill.h"
 #include "game/ui/skill/InteractSkillWindow.h"
 #include "game/ui/skill/SkillTexts.h"
@@ -393,6 +395,46 @@ TEST_F(PeopleScreens, InnerArtsWithoutOneInUseReadNone) {
   EXPECT_EQ(window.needText().Text(), "");
   EXPECT_EQ(window.descriptionTxt().Text(), "");
   EXPECT_EQ(window.pointsText().Text(), "武学点数:" + std::to_string(Player().SkillPoint));
+}
+
+TEST_F(PeopleScreens, InnerArtInUseTogglesAndStopsAtItsMaximum) {
+  GongFaData art;
+  art.Id = 5;
+  art.Name = "吐纳功";
+  art.Description = "一呼一吸，绵绵不绝。";
+  art.NeedPoints = {10, 20, 30};  // levels 0 to 2
+  art.Add = {StringToFloatArray{"速度", {1, 2, 3}}};
+  GameMgr::InData().GongFas.push_back(art);
+  Player().GongFas = {GFSimple{5, 1}};
+  Player().GongFaEquiped = -1;
+  Player().SkillPoint = 100;
+  auto& list = Open<GongFaWindow>();
+  EXPECT_EQ(EntryNames(list.content()), std::vector<std::string>{"吐纳功"});
+  auto& action = Open<InteractGongFaWindow>();
+  action.UIInit(5, Player());
+  EXPECT_EQ(action.equipBtn().PlainText(), "装  备");
+  EXPECT_EQ(action.infoText().Text(), "当前等级:1/2\n下一级所需点数:20");
+  action.ActionEquip();
+  EXPECT_EQ(Player().GongFaEquiped, 5);
+  EXPECT_EQ(action.equipBtn().PlainText(), "卸  下");
+  EXPECT_EQ(list.needText().Text(), "升级所需:20点数");
+  EXPECT_EQ(list.descriptionTxt().Text(), "一呼一吸，绵绵不绝。");
+  action.ActionUpgrade();
+  EXPECT_EQ(Player().GongFas[0].Level, 2);
+  EXPECT_EQ(Player().SkillPoint, 80);
+  EXPECT_EQ(action.infoText().Text(), "当前等级:2/2\n已满级");
+  EXPECT_EQ(list.needText().Text(), "已满级");
+  MessageHelper::PendingInfo().clear();
+  action.ActionUpgrade();
+  EXPECT_TRUE(InfoShown(SkillManager::GetGFById(5)->ColorName() + "已满级！"));
+  EXPECT_EQ(Player().SkillPoint, 80);
+  const SkillTexts::GongFaDetail top = SkillTexts::DetailOf(*SkillManager::GetGFById(5), 2);
+  EXPECT_EQ(top.Level, "已满级");
+  EXPECT_EQ(top.Cost, "30");  // the element at the current level, as the data has it
+  // Toggling the art in use twice leaves none.
+  action.ActionEquip();
+  EXPECT_EQ(Player().GongFaEquiped, -1);
+  EXPECT_EQ(list.currentGFText().Text(), "无");
 }
 
 // A book of 2500 characters in the fixture content: 1000 甲, 1000 乙, 500 丙.
