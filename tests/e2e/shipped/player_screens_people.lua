@@ -46,6 +46,12 @@ assert(not DialogMgr.IsBusy(), "the opening is over")
 local friend = CompanionMgr.AddCompanion("陈秋风", true, false)
 assert(friend, "陈秋风 joined")
 SkillManager.AddSkill("开碑掌", false, false, friend.Npc)
+for i = 1, #friend.Npc.Skills do
+  if friend.Npc.Skills[i].Id == SkillManager.GetSkillByName("开碑掌").Id then
+    friend.Npc.Skills[i].Level = 2  -- two levels bought, so forgetting gives points back
+  end
+end
+SkillManager.AddGF("江湖心法", false, friend.Npc)
 friend.Npc.SkillPoint = 0
 GameMgr.Player.SkillPoint = 0
 local friendSkills = #friend.Npc.Skills
@@ -120,7 +126,7 @@ assert(visible("开碑掌") and visible("武学点数:0"))
 shots("skills")
 click("开碑掌")
 step(20)
-assert(visible("当前等级:0/"), "the action window shows the level")
+assert(visible("当前等级:2/"), "the action window shows the level")
 shots("skill-action")
 click("详  情")
 step(20)
@@ -133,15 +139,24 @@ assert(visible("你确定要遗忘技能:"), "forgetting asks first")
 click("确定")
 step(20)
 assert(#friend.Npc.Skills == friendSkills - 1, "the companion forgot the skill")
+assert(friend.Npc.SkillPoint > 0, "the companion got its points back")
 assert(GameMgr.Player.SkillPoint == 0, "the player got nothing back")
-assert(not visible("当前等级:0/"), "the action window closed")
+assert(not visible("当前等级:2/"), "the action window closed")
 checked_state()
 close()
 
 -- The companion's inner arts and its character screen from the party.
 click("功法")
 step(30)
-assert(visible("运行功法") and visible("武学点数:"))
+assert(visible("运行功法") and visible("江湖心法"))
+click("江湖心法")
+step(20)
+click("装  备")
+step(5)
+assert(friend.Npc.GongFaEquiped == SkillManager.GetGFByName("江湖心法").Id, "the art is in use")
+assert(visible("卸  下"))
+close()
+assert(visible("升级所需:") or visible("已满级"), "the panel of the art in use")
 shots("arts")
 close()
 click("详细信息")
