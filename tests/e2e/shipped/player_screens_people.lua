@@ -187,6 +187,15 @@ assert(visible("金钱+60"), "the effects of the activity")
 shots("schedule")
 close()
 
+-- The same catalogue and shelf as scripts see them.
+local sport = ScheduleMgr.GetAvailableSchedules(2, false)
+assert(#sport > 0, "sport activities are listed")
+for i = 1, #sport do assert(sport[i].Type == 2, sport[i].Name .. " is a sport") end
+assert(ScheduleMgr.GetSchedule("食堂打工").Name == "食堂打工")
+assert(ScheduleMgr.GetSchedule("没有这项") == nil)
+assert(OtherMgr.HaveBook("望川大学校史") and not OtherMgr.HaveBook("../InternalData"))
+assert(OtherMgr.GetRandomQuality ~= nil, "the other rules of OtherMgr stay")
+
 -- A book: opened by its rule, then read by the buttons and the page field.
 OtherMgr.ReadBook("望川大学校史")
 step(2)
