@@ -1,5 +1,7 @@
 #include "game/ui/skill/InteractSkill.h"
 
+#include <string>
+
 #include "game/skills/GongFaData.h"
 #include "game/skills/SkillData.h"
 #include "game/skills/SkillEnums.h"
@@ -28,9 +30,18 @@ IconView& Build(BaseWindow& window, const std::vector<std::pair<const char*, flo
   auto& name = ScreenParts::AddLabel(card, "Name", 320.0f, 80.0f, 1000.0f, 80.0f, Theme::TitleSize);
   name.Wrap = false;
   const char* small[] = {"Level", "Cost", "Mp", "YinYang", "Family"};
+  const char* captions[] = {"等级", "升级点数", "", "阴阳", "类别"};
   for (int i = 0; i < 5; ++i) {
-    auto& label = ScreenParts::AddLabel(card, small[i], 320.0f + static_cast<float>(i % 3) * 360.0f,
-                                        180.0f + static_cast<float>(i / 3) * 60.0f, 340.0f, 56.0f);
+    const float x = 320.0f + static_cast<float>(i % 3) * 380.0f;
+    const float y = 180.0f + static_cast<float>(i / 3) * 60.0f;
+    const float captionWidth = captions[i][0] != '\0' ? 130.0f : 0.0f;
+    auto& caption = ScreenParts::AddLabel(card, std::string(small[i]) + "Caption", x, y,
+                                          captionWidth, 56.0f, Theme::CaptionSize);
+    caption.SetText(captions[i]);
+    caption.Wrap = false;
+    caption.TextColor = Theme::WithAlpha(Theme::Ink(), 0.6f);
+    auto& label =
+        ScreenParts::AddLabel(card, small[i], x + captionWidth, y, 360.0f - captionWidth, 56.0f);
     label.Wrap = false;
   }
   float y = 320.0f;
@@ -95,6 +106,8 @@ void InteractGongFa::UIInit(const GongFaData& gf, int level) {
   Text("Level").SetText(d.Level);
   Text("Cost").SetText(d.Cost);
   Text("Mp").SetText("");
+  // An inner art has no inner-force cost and no family.
+  Text("FamilyCaption").SetActive(false);
   Text("YinYang").SetText(d.YinYang);
   Text("YinYang").TextColor = gf.Type == YinYangType::Null ? Theme::Ink() : d.YinYangColor;
   Text("Family").SetText("");
