@@ -11,6 +11,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Toggle.h"
+#include "game/base/GamePresenter.h"
 #include "game/base/MessageHelper.h"
 #include "game/characters/CompanionData.h"
 #include "game/characters/CompanionMgr.h"
@@ -455,6 +456,24 @@ class BookScreen : public PeopleScreens {
     return out;
   }
 };
+
+TEST_F(BookScreen, RulesOpenTheReaderThroughThePresenter) {
+  ASSERT_TRUE(GamePresenter::Current().OpenBook("三页书"));
+  auto* book = UIMgr::GetWnd<BookWindow>();
+  ASSERT_TRUE(book && book->isOpen());
+  EXPECT_EQ(book->titleText().Text(), "三页书");
+  Step(10);
+  EXPECT_EQ(book->booktext.size(), 3u);
+}
+
+TEST_F(PeopleScreens, RulesRefreshAnOpenSkillList) {
+  Player().Skills = {SkillSimple{0, 0}};
+  auto& list = Open<SkillWindow>();
+  EXPECT_TRUE(EntryNames(list.content()).empty());
+  Player().Skills.push_back(SkillSimple{1, 0});
+  GamePresenter::Current().RefreshWindow(SkillWindow::WndName);
+  EXPECT_EQ(EntryNames(list.content()), std::vector<std::string>{"破风拳"});
+}
 
 TEST_F(BookScreen, PagesAndTheirButtons) {
   BookWindow& book = Read("三页书");
