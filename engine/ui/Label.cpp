@@ -31,7 +31,14 @@ void Label::SetText(std::string text) {
 }
 
 std::string Label::PlainText() const {
-  return StripTags(text_);
+  return Plain ? text_ : StripTags(text_);
+}
+
+RichText Label::Runs() const {
+  if (!Plain) return RichText::Parse(text_);
+  RichText rich;
+  if (!text_.empty()) rich.Runs.push_back(TextRun{text_, std::nullopt, false, false, std::nullopt});
+  return rich;
 }
 
 float Label::SelfScale() const {
@@ -59,18 +66,18 @@ const TextLayout& Label::Layout(const FontMetrics& metrics) const {
   const TextLayoutOptions o = Options(local.Width(), local.Height());
   const LayoutKey& k = layoutKey_;
   if (k.Metrics == metrics.Id() && k.BestFit == BestFit && k.MinFontSize == MinFontSize &&
-      k.MaxFontSize == MaxFontSize && k.Options == o && k.Text == text_) {
+      k.MaxFontSize == MaxFontSize && k.Options == o && k.Text == text_ && k.Plain == Plain) {
     return layout_;
   }
+  const RichText rich = Runs();
   if (!BestFit) {
-    layout_ = TextLayout::Build(text_, metrics, o);
+    layout_ = TextLayout::Build(rich.Runs, metrics, o);
   } else {
-    const RichText rich = RichText::Parse(text_);
     const float k = FontScale();
     layout_ = TextLayout::BestFit(rich.Runs, metrics, o, static_cast<int>(MinFontSize * k),
                                   static_cast<int>(MaxFontSize * k));
   }
-  layoutKey_ = LayoutKey{metrics.Id(), text_, o, BestFit, MinFontSize, MaxFontSize};
+  layoutKey_ = LayoutKey{metrics.Id(), text_, o, BestFit, MinFontSize, MaxFontSize, Plain};
   return layout_;
 }
 
@@ -82,7 +89,7 @@ void Label::Paint(Painter& p) const {
 
 Label::Size Label::PreferredSize(const FontMetrics& metrics) const {
   const float width = Wrap ? LocalWidth(*this) : 0.0f;
-  const TextLayout layout = TextLayout::Build(text_, metrics, Options(width, 0.0f));
+  const TextLayout layout = TextLayout::Build(Runs().Runs, metrics, Options(width, 0.0f));
   return Size{layout.Width, layout.Height};
 }
 

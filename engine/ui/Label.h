@@ -7,6 +7,7 @@
 #include "engine/app/Color.h"
 #include "engine/ui/Widget.h"
 #include "engine/ui/text/FontMetrics.h"
+#include "engine/ui/text/RichText.h"
 #include "engine/ui/text/TextLayout.h"
 
 namespace engine::ui {
@@ -27,6 +28,8 @@ class Label : public Widget {
   VAlign Vertical = VAlign::Top;
   engine::Color TextColor{0.165f, 0.149f, 0.137f, 1.0f};
   bool Wrap = true;
+  // The text is shown as it stands: anything that looks like a tag is text too.
+  bool Plain = false;
   // Shrinks the font (whole sizes from MaxFontSize down to MinFontSize) until the text fits.
   bool BestFit = false;
   int MinFontSize = 12;
@@ -66,6 +69,7 @@ class Label : public Widget {
  private:
   // The factor on the font inside a kept box (1 when the box itself is magnified).
   float FontScale() const;
+  RichText Runs() const;
   TextLayoutOptions Options(float width, float height) const;
 
   std::string text_;
@@ -76,6 +80,7 @@ class Label : public Widget {
     bool BestFit = false;
     int MinFontSize = 0;
     int MaxFontSize = 0;
+    bool Plain = false;
   };
   mutable LayoutKey layoutKey_;
   mutable TextLayout layout_;

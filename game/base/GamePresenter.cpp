@@ -23,6 +23,7 @@ bool GamePresenter::OpenWindow(const std::string& /*name*/) {
   return false;
 }
 bool GamePresenter::OpenTrade(const std::string& /*shop*/, int /*ownerType*/) {
+bool GamePresenter::OpenBook(const std::string& /*title*/) {
   return false;
 }
 void GamePresenter::RefreshWindow(const std::string& /*name*/) {}

@@ -36,6 +36,8 @@ class GamePresenter {
   // The trade window on the shop of that name; `ownerType` 1 for a scene object that keeps
   // it, 0 for a person. False when there is no such window or shop.
   virtual bool OpenTrade(const std::string& shop, int ownerType);
+  // The book reader on that title; false when there is no screen to show it.
+  virtual bool OpenBook(const std::string& title);
   // Windows that show what changed refresh (the skill list after learning or forgetting).
   virtual void RefreshWindow(const std::string& name);
   // The talk panel with one option per text; option i runs actions[i].

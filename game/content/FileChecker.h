@@ -51,5 +51,6 @@ std::unique_ptr<FileChecker> MakeRecipeChecker();
 std::unique_ptr<FileChecker> MakeMinigameChecker();
 std::unique_ptr<FileChecker> MakeDialogueChecker();
 std::unique_ptr<FileChecker> MakeSourceChecker();
+std::unique_ptr<FileChecker> MakeBookChecker();
 
 }  // namespace tolvarin

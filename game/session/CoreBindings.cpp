@@ -30,6 +30,7 @@ void RegisterSessionBindings(engine::LuaState& lua) {
   RegisterBattleBindings(lua);
   RegisterDialogueBindings(lua);
   RegisterMixBindings(lua);
+  RegisterLeisureBindings(lua);
 }
 
 void RegisterCoreBindings(engine::LuaState& lua) {

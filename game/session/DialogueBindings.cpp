@@ -246,12 +246,7 @@ void RegisterDialogueBindings(engine::LuaState& lua) {
       .Function("AddGoodToPositive", [](int num) { SpecialEvents::AddGoodToPositive(num); })
       .Function("XuanShangMin", [](const std::string& item,
                                    int num) { return SpecialEvents::XuanShangMin(item, num); })
-      // The book reader comes with the item screens; until then the story goes on.
-      .Function("ReadBook",
-                [](const std::string& name) {
-                  engine::Log::Debug("OtherMgr.ReadBook " + name + ": no book reader yet");
-                  MessageHelper::ShowInfo("你翻了翻《" + name + "》。", 2.0f);
-                })
+      // ReadBook and HaveBook are bound with the book shelf (LeisureBindings.cpp).
       .Function("GetLevelReward", [] { return TalkTopics::GetLevelReward(); })
       .Property("MinYiShiNpcName", [] { return TalkEntries::MinYiShiNpcName(); });
 

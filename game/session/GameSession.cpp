@@ -72,6 +72,7 @@ void GameSession::Point() {
   mix_.Cooks = &runtimeData_.Cooks;
   mix_.Medicines = &runtimeData_.Medicines;
   mix_.Makes = &runtimeData_.Makes;
+  world_.Schedules = &internalData_.Schedules;
 }
 
 void GameSession::Attach(GameMgr& game) {

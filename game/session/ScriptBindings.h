@@ -22,5 +22,7 @@ void RegisterBattleBindings(engine::LuaState& lua);
 void RegisterDialogueBindings(engine::LuaState& lua);
 // Learning recipes (MixManager).
 void RegisterMixBindings(engine::LuaState& lua);
+// The schedule catalogue and the books.
+void RegisterLeisureBindings(engine::LuaState& lua);
 
 }  // namespace tolvarin

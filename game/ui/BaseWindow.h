@@ -69,6 +69,9 @@ class BaseWindow : public engine::ui::Widget {
   // close goes ahead. Program code calling Close() is never refused.
   bool RequestClose();
 
+  // Shows the content again after a rule changed what it shows (GamePresenter::RefreshWindow).
+  virtual void Refresh() {}
+
  protected:
   void OnStarted() override;
   virtual void OnOpen() {}

@@ -9,6 +9,7 @@
 #include "game/ui/EscapeClosable.h"
 #include "game/ui/UiTemplates.h"
 #include "game/ui/battle/BattleWindow.h"
+#include "game/ui/character/PeopleTemplates.h"
 #include "game/ui/common/CommonTemplates.h"
 #include "game/ui/common/DialogKeys.h"
 #include "game/ui/detail/DetailTemplates.h"
@@ -76,6 +77,7 @@ void UIMgr::OnCreated() {
   RegisterBattleTemplates();
   RegisterTradeTemplates();
   RegisterMixTemplates();
+  RegisterPeopleTemplates();
   GamePresenter::Install(presenter_);
 }
 

@@ -8,6 +8,7 @@
 #include "game/base/Templates.h"
 #include "game/items/EquipmentBase.h"
 #include "game/ui/UIMgr.h"
+#include "game/ui/book/BookWindow.h"
 #include "game/ui/common/AlertWindow.h"
 #include "game/ui/common/CanvasOrder.h"
 #include "game/ui/common/ConfirmWindow.h"
@@ -79,6 +80,19 @@ bool UiPresenter::OpenTrade(const std::string& shop, int ownerType) {
   if (window == nullptr) return false;
   window->UIInit(shop, ownerType);
   return true;
+}
+
+bool UiPresenter::OpenBook(const std::string& title) {
+  UIMgr::OpenWnd(BookWindow::WndName);
+  auto* book = UIMgr::GetWnd<BookWindow>();
+  if (!book) return false;
+  book->UIInit(title);
+  return true;
+}
+
+void UiPresenter::RefreshWindow(const std::string& name) {
+  BaseWindow* window = UIMgr::GetWnd(name);
+  if (window && window->isOpen()) window->Refresh();
 }
 
 bool UiPresenter::ShowTalk(const std::vector<std::string>& options,

@@ -18,6 +18,9 @@ class UiPresenter : public GamePresenter {
                    Action onCancel) override;
   bool OpenWindow(const std::string& name) override;
   bool OpenTrade(const std::string& shop, int ownerType) override;
+  bool OpenBook(const std::string& title) override;
+  // An open window shows its content again (BaseWindow::Refresh).
+  void RefreshWindow(const std::string& name) override;
   bool ShowTalk(const std::vector<std::string>& options,
                 const std::vector<Action>& actions) override;
   bool ShowItemList(const std::vector<std::string>& names, ItemChoice action, bool canRemove,

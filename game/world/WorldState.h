@@ -10,6 +10,7 @@
 namespace tolvarin {
 
 struct SceneData;
+struct ScheduleData;
 struct StringToInt;
 struct SceneObjectData;
 struct Mission;
@@ -39,6 +40,8 @@ class WorldState : public InstalledPort<WorldState> {
   int* EggCount = nullptr;
   int* ChuanWenCount = nullptr;
   std::vector<std::string>* DuiHuanMa = nullptr;
+  // The daily activities of the schedule catalogue.
+  const std::vector<ScheduleData>* Schedules = nullptr;
 
   // Raised after every advance of the clock and once when a game has started.
   Notification OnTimeChanged;

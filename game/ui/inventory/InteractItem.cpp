@@ -1,8 +1,8 @@
 #include "game/ui/inventory/InteractItem.h"
 
-#include "engine/io/Resources.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Panel.h"
+#include "game/base/BookTexts.h"
 #include "game/items/ItemBase.h"
 #include "game/ui/common/DialogLook.h"
 #include "game/ui/common/LabelRef.h"
@@ -15,7 +15,7 @@ namespace {
 
 // The book reader has a text for it.
 bool HaveBookText(const std::string& name) {
-  return engine::Resources::Exists("Books/" + name);
+  return BookTexts::Have(name);
 }
 
 }  // namespace

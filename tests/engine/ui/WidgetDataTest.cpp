@@ -51,6 +51,22 @@ TEST(LabelTest, PreferredSizeFollowsTheTextAndTheWidth) {
   EXPECT_FLOAT_EQ(label.Height, mono.LineHeight(20));
 }
 
+TEST(LabelTest, PlainTextKeepsWhatLooksLikeATag) {
+  const MonoMetrics mono;
+  Node root("canvas");
+  Label& label = root.Add<Label>("l", "<b>你</b>");
+  label.FontSize = 20;
+  label.Wrap = false;
+  EXPECT_FLOAT_EQ(label.PreferredSize(mono).Width, 20);
+  label.Plain = true;
+  EXPECT_EQ(label.PlainText(), "<b>你</b>");
+  // Seven narrow characters and one wide one, all drawn.
+  EXPECT_FLOAT_EQ(label.PreferredSize(mono).Width, 7 * 10 + 20);
+  EXPECT_FLOAT_EQ(label.Layout(mono).Width, 7 * 10 + 20);
+  label.Plain = false;  // the kept layout follows the switch
+  EXPECT_FLOAT_EQ(label.Layout(mono).Width, 20);
+}
+
 TEST(LabelTest, BestFitShrinksTheFontToFit) {
   const MonoMetrics mono;
   Node root("canvas");
