@@ -8,7 +8,7 @@
 
 namespace tolvarin {
 
-GameSession::GameSession() : engine::Node("GameSession"), people_(*this), world_(*this) {
+GameSession::GameSession() : engine::Node("GameSession"), people_(*this), world_(*this), activities_(*this) {
   Point();
   InstalledPort<GameSession>::Install(*this);
   PeopleState::Install(people_);
@@ -16,9 +16,11 @@ GameSession::GameSession() : engine::Node("GameSession"), people_(*this), world_
   SkillCatalogue::Install(skills_);
   BattleRecords::Install(battles_);
   WorldState::Install(world_);
+  ActivityState::Install(activities_);
 }
 
 GameSession::~GameSession() {
+  ActivityState::Remove(activities_);
   WorldState::Remove(world_);
   BattleRecords::Remove(battles_);
   SkillCatalogue::Remove(skills_);
@@ -66,6 +68,13 @@ void GameSession::Point() {
   world_.EggCount = &runtimeData_.EggCount;
   world_.ChuanWenCount = &runtimeData_.ChuanWenCount;
   world_.DuiHuanMa = &runtimeData_.DuiHuanMa;
+
+  activities_.XuanShangs = &runtimeData_.XuanShangs;
+  activities_.XuanShangTime = &runtimeData_.XuanShangTime;
+  activities_.ShovelName = &runtimeData_.ShovelName;
+  activities_.RodName = &runtimeData_.RodName;
+  activities_.GuaJiCards = &runtimeData_.GuaJiCards;
+  activities_.TradeTemplates = &internalData_.Trades;
 }
 
 void GameSession::Attach(GameMgr& game) {
@@ -87,6 +96,10 @@ std::string GameSession::Catalogue::ExpandText(const std::string& text) const {
 
 void GameSession::People::ExpGained(const NpcData& person, int points) {
   XuanShangProgress::ExpGained(session_.runtimeData_.XuanShangs, person.Name, points);
+}
+
+int GameSession::Activities::WorldLevel() const {
+  return session_.runtimeData_.GetWorldLevel();
 }
 
 void GameSession::World::RefreshOnNewDay(bool save) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/app/Node.h"
+#include "game/activities/ActivityState.h"
 #include "game/base/InstalledPort.h"
 #include "game/battle/BattleRecords.h"
 #include "game/characters/PeopleState.h"
@@ -66,6 +67,16 @@ class GameSession : public engine::Node, public InstalledPort<GameSession> {
     std::string ExpandText(const std::string& text) const override;
   };
 
+  // The board, the spots and the idle cards read the world level through the record.
+  class Activities : public ActivityState {
+   public:
+    explicit Activities(GameSession& session) : session_(session) {}
+    int WorldLevel() const override;
+
+   private:
+    GameSession& session_;
+  };
+
   void Point();
 
   SystemData systemData_;
@@ -76,6 +87,7 @@ class GameSession : public engine::Node, public InstalledPort<GameSession> {
   SkillCatalogue skills_;
   BattleRecords battles_;
   World world_;
+  Activities activities_;
   GameMgr* game_ = nullptr;
 };
 
