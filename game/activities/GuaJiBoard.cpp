@@ -34,8 +34,7 @@ double GuaJiBoard::Hours(const GuaJiCardData& card) {
 }
 
 int64_t GuaJiBoard::EndTicks(const GuaJiCardData& card) {
-  return card.StartTime +
-         static_cast<int64_t>(std::llround(Hours(card) * 3600.0 * TicksPerSecond));
+  return card.StartTime + static_cast<int64_t>(std::llround(Hours(card) * 3600.0 * TicksPerSecond));
 }
 
 bool GuaJiBoard::IsDue(const GuaJiCardData& card, int64_t now) {

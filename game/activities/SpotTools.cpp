@@ -50,13 +50,20 @@ float SpotTools::ToolValue(const std::string& tool, int index) {
 
 std::pair<int, int> SpotTools::BulkRange(ObjectQuality quality) {
   switch (quality) {
-    case ObjectQuality::NORMAL: return {5, 7};
-    case ObjectQuality::GOOD: return {5, 6};
-    case ObjectQuality::NICE: return {4, 6};
-    case ObjectQuality::RARE: return {4, 5};
-    case ObjectQuality::EPIC: return {3, 4};
-    case ObjectQuality::LEGENDARY: return {2, 3};
-    default: return {1, 2};
+    case ObjectQuality::NORMAL:
+      return {5, 7};
+    case ObjectQuality::GOOD:
+      return {5, 6};
+    case ObjectQuality::NICE:
+      return {4, 6};
+    case ObjectQuality::RARE:
+      return {4, 5};
+    case ObjectQuality::EPIC:
+      return {3, 4};
+    case ObjectQuality::LEGENDARY:
+      return {2, 3};
+    default:
+      return {1, 2};
   }
 }
 

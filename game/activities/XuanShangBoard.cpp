@@ -6,8 +6,8 @@
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "game/activities/ActivityState.h"
-#include "game/base/ContentNames.h"
 #include "game/activities/XuanShangProgress.h"
+#include "game/base/ContentNames.h"
 #include "game/base/MessageHelper.h"
 #include "game/base/TimeData.h"
 #include "game/base/UtilityHelper.h"
@@ -80,7 +80,8 @@ bool FillBattle(XuanShangData& x) {
     cMin = 6, cMax = 12, eMin = 25, eMax = 32;
   }
   for (int i = 0; i < Random::Range(2, 4); ++i) {
-    const NpcData& e = enemies[static_cast<size_t>(Random::Range(0, static_cast<int>(enemies.size())))];
+    const NpcData& e =
+        enemies[static_cast<size_t>(Random::Range(0, static_cast<int>(enemies.size())))];
     const int c = Random::Range(cMin, cMax);
     x.Data.push_back({e.Name, c});
     x.Reward.exp += c * Random::Range(eMin, eMax) * Clamp(e.GetLevel() / 4, 1, 8);
@@ -102,8 +103,8 @@ bool FillGoods(XuanShangData& x, const std::vector<std::string>& a,
   candidates = UtilityHelper::RandomList(candidates, 0);
   const int m = Random::Range(2, 5);
   if (static_cast<int>(candidates.size()) > m) candidates.resize(static_cast<size_t>(m));
-  static const GoodsRow rows[] = {{4, 6, 40, 10},    {3, 6, 75, 15},    {3, 5, 100, 20},
-                                  {0, 5, 150, 25},   {1, 4, 600, 35},   {1, 3, 1500, 50},
+  static const GoodsRow rows[] = {{4, 6, 40, 10},  {3, 6, 75, 15},  {3, 5, 100, 20},
+                                  {0, 5, 150, 25}, {1, 4, 600, 35}, {1, 3, 1500, 50},
                                   {1, 0, 2500, 80}};
   for (const std::string& name : candidates) {
     const ItemBase* item = Item(name);
@@ -131,7 +132,8 @@ bool FillGoods(XuanShangData& x, const std::vector<std::string>& a,
 bool FillTraining(XuanShangData& x, int t) {
   const auto& party = *PeopleState::Current().Party;
   if (party.empty()) return false;
-  const CompanionData& c = party[static_cast<size_t>(Random::Range(0, static_cast<int>(party.size())))];
+  const CompanionData& c =
+      party[static_cast<size_t>(Random::Range(0, static_cast<int>(party.size())))];
   const int value = Random::Range(257, 487) + Random::Range(421, 618) * t * t;
   x.Data.push_back({c.Npc.Name, value});
   x.Reward.money = static_cast<int>(Random::Range(6.0f, 7.0f) * static_cast<float>(value));
@@ -183,7 +185,8 @@ bool FillEquip(XuanShangData& x, int w) {
 bool FillWander(XuanShangData& x, int w) {
   const int value = Random::Range(10, 24) + Random::Range(50, 60) * Clamp(w / 5, 1, 4);
   x.Data.push_back({"在线时间", value});
-  x.Reward.exp = Random::Range(50, 80) + static_cast<int>(Random::Range(5.0f, 7.0f) * static_cast<float>(value));
+  x.Reward.exp = Random::Range(50, 80) +
+                 static_cast<int>(Random::Range(5.0f, 7.0f) * static_cast<float>(value));
   x.Reward.RewardAdd("钱包", Random::Range(2, 5));
   if (Random::Value() < static_cast<float>(w) / 200.0f + 0.4f)
     x.Reward.RewardAdd("刮刮乐", Random::Range(3, 6));
@@ -210,9 +213,10 @@ bool FillFood(XuanShangData& x, const std::vector<XuanShangData>& board) {
     engine::Log::Debug("bounty board: no food in the shops for 民以食为天; not made");
     return false;
   }
-  const ItemBase& item = *goods[static_cast<size_t>(Random::Range(0, static_cast<int>(goods.size())))];
-  static const FoodRow rows[] = {{2, 5, 250, 300},   {2, 5, 400, 500},   {2, 4, 800, 900},
-                                 {2, 4, 800, 900},   {2, 4, 1500, 1600}, {1, 3, 3000, 3500},
+  const ItemBase& item =
+      *goods[static_cast<size_t>(Random::Range(0, static_cast<int>(goods.size())))];
+  static const FoodRow rows[] = {{2, 5, 250, 300},  {2, 5, 400, 500},   {2, 4, 800, 900},
+                                 {2, 4, 800, 900},  {2, 4, 1500, 1600}, {1, 3, 3000, 3500},
                                  {1, 3, 5000, 6000}};
   const FoodRow& row = rows[std::clamp(static_cast<int>(item.Quality), 0, 6)];
   const int count = Random::Range(row.CountMin, row.CountMax);
@@ -229,7 +233,8 @@ bool FillFood(XuanShangData& x, const std::vector<XuanShangData>& board) {
     engine::Log::Debug("bounty board: no free giver for 民以食为天; not made");
     return false;
   }
-  const NpcData& giver = *givers[static_cast<size_t>(Random::Range(0, static_cast<int>(givers.size())))];
+  const NpcData& giver =
+      *givers[static_cast<size_t>(Random::Range(0, static_cast<int>(givers.size())))];
   x.Data.push_back({giver.Name, 0});
   x.Data.push_back({item.Name, count});
   return true;
@@ -246,14 +251,14 @@ std::vector<std::string> Names(const auto& list) {
 
 const std::vector<XuanShangBoard::Template>& XuanShangBoard::Templates() {
   static const std::vector<Template> table = {
-      {kHerbs, Q::NORMAL, T::Adventure, 12, 15},    {kFish, Q::NORMAL, T::Adventure, 12, 15},
-      {"小试牛刀", Q::NORMAL, T::Battle, 12, 15},   {kCharity, Q::GOOD, T::Other, 16, 23},
-      {kFood, Q::GOOD, T::Require, 14, 16},         {kTraining, Q::GOOD, T::Adventure, 12, 15},
-      {"初出江湖", Q::GOOD, T::Battle, 14, 17},     {kEquip, Q::NICE, T::Require, 12, 15},
-      {kWander, Q::NICE, T::Other, 18, 21},         {"风起云涌", Q::NICE, T::Battle, 16, 18},
-      {"经验宝宝", Q::RARE, T::Adventure, 16, 19},  {"挂机狂魔", Q::RARE, T::Other, 20, 23},
-      {"龙争虎斗", Q::RARE, T::Battle, 16, 19},     {"热心市民", Q::EPIC, T::Require, 15, 18},
-      {"扬名立万", Q::EPIC, T::Battle, 15, 18},     {"我的大学", Q::LEGENDARY, T::Other, 15, 18},
+      {kHerbs, Q::NORMAL, T::Adventure, 12, 15},     {kFish, Q::NORMAL, T::Adventure, 12, 15},
+      {"小试牛刀", Q::NORMAL, T::Battle, 12, 15},    {kCharity, Q::GOOD, T::Other, 16, 23},
+      {kFood, Q::GOOD, T::Require, 14, 16},          {kTraining, Q::GOOD, T::Adventure, 12, 15},
+      {"初出江湖", Q::GOOD, T::Battle, 14, 17},      {kEquip, Q::NICE, T::Require, 12, 15},
+      {kWander, Q::NICE, T::Other, 18, 21},          {"风起云涌", Q::NICE, T::Battle, 16, 18},
+      {"经验宝宝", Q::RARE, T::Adventure, 16, 19},   {"挂机狂魔", Q::RARE, T::Other, 20, 23},
+      {"龙争虎斗", Q::RARE, T::Battle, 16, 19},      {"热心市民", Q::EPIC, T::Require, 15, 18},
+      {"扬名立万", Q::EPIC, T::Battle, 15, 18},      {"我的大学", Q::LEGENDARY, T::Other, 15, 18},
       {"纵横四海", Q::LEGENDARY, T::Battle, 15, 18},
   };
   return table;
@@ -273,8 +278,8 @@ int XuanShangBoard::GetXuanShangCount(int w) {
   return Random::Range(7, 9);
 }
 
-std::optional<XuanShangData> XuanShangBoard::GetRandomThing(int w,
-                                                           const std::vector<XuanShangData>& board) {
+std::optional<XuanShangData> XuanShangBoard::GetRandomThing(
+    int w, const std::vector<XuanShangData>& board) {
   const ObjectQuality quality = QualityWalk::Pick(QualityWeights());
   std::vector<const Template*> pool;
   for (const Template& t : Templates())
@@ -434,7 +439,8 @@ std::vector<const EquipmentBase*> XuanShangBoard::DonatableEquips(const XuanShan
     const EquipmentBase& e = slot.Equip;
     if (e.EquipNpcId != -1) continue;
     for (size_t i = 0; i < bounty.Data.size() && i < bounty.Result.size(); ++i) {
-      if (bounty.Result[i].Key == ToText(static_cast<int>(e.Quality)) && bounty.Result[i].Value > 0) {
+      if (bounty.Result[i].Key == ToText(static_cast<int>(e.Quality)) &&
+          bounty.Result[i].Value > 0) {
         out.push_back(&e);
         break;
       }
@@ -452,8 +458,8 @@ bool XuanShangBoard::XuanShangMin(const std::string& itemName, int num) {
   // Only an open food bounty of this giver takes the food: once overdue nothing is taken.
   std::vector<XuanShangData*> open;
   for (XuanShangData& x : *state.XuanShangs) {
-    if (x.Name == kFood && x.State == MissionState::ACCEPTED && !IsOverdue(x) &&
-        !x.Data.empty() && x.Data[0].Key == state.MinYiShiNpcName)
+    if (x.Name == kFood && x.State == MissionState::ACCEPTED && !IsOverdue(x) && !x.Data.empty() &&
+        x.Data[0].Key == state.MinYiShiNpcName)
       open.push_back(&x);
   }
   if (open.empty()) {

@@ -34,7 +34,8 @@ class XuanShangBoard {
   static int GetXuanShangCount(int worldLevel);
   // One new bounty for world level w, beside the bounties already drawn (food givers stay
   // distinct). Nothing when the template cannot be filled (no enemies, goods or free giver).
-  static std::optional<XuanShangData> GetRandomThing(int w, const std::vector<XuanShangData>& board);
+  static std::optional<XuanShangData> GetRandomThing(int w,
+                                                     const std::vector<XuanShangData>& board);
   // A whole new board at once: 5 fame lost per bounty still ACCEPTED, the next refresh in 48
   // hours, then the drawn bounties ("委托已刷新"). The number drawn caps the attempts.
   static void RefreshXuanShang();

@@ -21,8 +21,9 @@ bool XuanShangData::UpdateResult(int index, int value, TimeData now) {
 
 bool XuanShangData::UpdateResult(const std::string& name, int value, TimeData now) {
   if (State != MissionState::ACCEPTED) return false;
-  auto it = std::find_if(Result.begin(), Result.end(),
-                         [&](const StringToInt& entry) { return entry.Key == name && entry.Value > 0; });
+  auto it = std::find_if(Result.begin(), Result.end(), [&](const StringToInt& entry) {
+    return entry.Key == name && entry.Value > 0;
+  });
   if (it != Result.end()) it->Value = std::max(0, it->Value - value);
   return CheckState(now);
 }

@@ -56,7 +56,8 @@ struct XuanShangData : ObjectBase {
   // off after the first); CheckState(now) runs even when none matches.
   bool UpdateResult(const std::string& name, int value, TimeData now);
   // Completes the bounty when every target above 0 has nothing left before the deadline has
-  // passed (EndTime < now; the deadline hour counts as passed). Whether it completed now (a completed bounty never completes again).
+  // passed (EndTime < now; the deadline hour counts as passed). Whether it completed now (a
+  // completed bounty never completes again).
   bool CheckState(TimeData now);
 
   static void Describe(engine::RecordBuilder<XuanShangData>& r);

@@ -22,6 +22,9 @@ bool GamePresenter::ShowConfirm(const std::string& /*text*/, Action /*onOk*/,
 bool GamePresenter::OpenWindow(const std::string& /*name*/) {
   return false;
 }
+bool GamePresenter::OpenSpotWindow(const std::string& name, int /*spot*/) {
+  return OpenWindow(name);
+}
 void GamePresenter::RefreshWindow(const std::string& /*name*/) {}
 bool GamePresenter::ShowTalk(const std::vector<std::string>& /*options*/,
                              const std::vector<Action>& /*actions*/) {

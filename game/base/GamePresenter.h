@@ -33,6 +33,9 @@ class GamePresenter {
   // A window by its name; false (nothing logged) when there is no window manager or no such
   // window.
   virtual bool OpenWindow(const std::string& name);
+  // A window for one spot of a scene object (gathering, fishing): opened, then prepared for
+  // the spot. This default only opens it.
+  virtual bool OpenSpotWindow(const std::string& name, int spot);
   // Windows that show what changed refresh (the skill list after learning or forgetting).
   virtual void RefreshWindow(const std::string& name);
   // The talk panel with one option per text; option i runs actions[i].

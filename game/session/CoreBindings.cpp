@@ -29,6 +29,7 @@ void RegisterSessionBindings(engine::LuaState& lua) {
   RegisterEnumBindings(lua);
   RegisterBattleBindings(lua);
   RegisterDialogueBindings(lua);
+  RegisterActivityBindings(lua);
 }
 
 void RegisterCoreBindings(engine::LuaState& lua) {

@@ -8,7 +8,8 @@
 
 namespace tolvarin {
 
-GameSession::GameSession() : engine::Node("GameSession"), people_(*this), world_(*this), activities_(*this) {
+GameSession::GameSession()
+    : engine::Node("GameSession"), people_(*this), world_(*this), activities_(*this) {
   Point();
   InstalledPort<GameSession>::Install(*this);
   PeopleState::Install(people_);

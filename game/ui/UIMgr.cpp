@@ -7,6 +7,7 @@
 #include "engine/ui/Input.h"
 #include "game/base/Templates.h"
 #include "game/ui/UiTemplates.h"
+#include "game/ui/activities/ActivityTemplates.h"
 #include "game/ui/battle/BattleWindow.h"
 #include "game/ui/common/CommonTemplates.h"
 #include "game/ui/common/DialogKeys.h"
@@ -64,6 +65,7 @@ void UIMgr::OnCreated() {
   RegisterLogTemplates();
   RegisterMainTemplates();
   RegisterSaveTemplates();
+  RegisterActivityTemplates();
   RegisterTitleTemplates();
   RegisterSelectWindowTemplates();
   RegisterDetailTemplates();

@@ -8,6 +8,7 @@
 #include "game/base/Templates.h"
 #include "game/items/EquipmentBase.h"
 #include "game/ui/UIMgr.h"
+#include "game/ui/activities/SpotWindow.h"
 #include "game/ui/common/AlertWindow.h"
 #include "game/ui/common/CanvasOrder.h"
 #include "game/ui/common/ConfirmWindow.h"
@@ -69,6 +70,12 @@ bool UiPresenter::OpenWindow(const std::string& name) {
   // A window that is neither placed nor has a template is not built yet: the caller says so.
   if (UIMgr::GetWnd(name) == nullptr && !Templates::Has("Prefabs/" + name)) return false;
   return UIMgr::OpenWnd(name) != nullptr;
+}
+
+bool UiPresenter::OpenSpotWindow(const std::string& name, int spot) {
+  if (!OpenWindow(name)) return false;
+  if (auto* window = dynamic_cast<SpotWindow*>(UIMgr::GetWnd(name))) window->DataInit(spot);
+  return true;
 }
 
 bool UiPresenter::ShowTalk(const std::vector<std::string>& options,

@@ -17,6 +17,7 @@ class UiPresenter : public GamePresenter {
   bool ShowConfirm(const std::string& text, Action onOk, const std::string& title,
                    Action onCancel) override;
   bool OpenWindow(const std::string& name) override;
+  bool OpenSpotWindow(const std::string& name, int spot) override;
   bool ShowTalk(const std::vector<std::string>& options,
                 const std::vector<Action>& actions) override;
   bool ShowItemList(const std::vector<std::string>& names, ItemChoice action, bool canRemove,

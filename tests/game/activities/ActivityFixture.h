@@ -36,15 +36,15 @@ class ActivityFixture : public ::testing::Test {
       item.Effect = std::move(effect);
       items.push_back(item);
     };
-    const char* herbs[] = {"野菜", "槐树花", "地瓜", "板栗", "黑松露", "菊花", "山楂", "三七",
-                           "枸杞", "灵芝", "松茸", "薄荷", "金银花", "藏红花", "柴胡", "何首乌",
-                           "人参"};
+    const char* herbs[] = {"野菜",   "槐树花", "地瓜", "板栗",   "黑松露", "菊花",
+                           "山楂",   "三七",   "枸杞", "灵芝",   "松茸",   "薄荷",
+                           "金银花", "藏红花", "柴胡", "何首乌", "人参"};
     const int herbQ[] = {0, 0, 0, 1, 4, 1, 1, 2, 2, 3, 2, 0, 1, 3, 2, 4, 3};
     for (size_t i = 0; i < std::size(herbs); ++i)
       add(herbs[i], herbQ[i]);
-    const char* fish[] = {"水草",   "小龙虾", "蟹老板",   "河虾",   "草鱼", "鲤鱼",
-                          "鳜鱼",   "金龙鱼", "海带",     "章鱼哥", "扇贝", "黄花鱼",
-                          "鲅鱼",   "大马哈鱼", "金枪鱼", "鲍鱼",   "海参"};
+    const char* fish[] = {"水草", "小龙虾",   "蟹老板", "河虾",   "草鱼", "鲤鱼",
+                          "鳜鱼", "金龙鱼",   "海带",   "章鱼哥", "扇贝", "黄花鱼",
+                          "鲅鱼", "大马哈鱼", "金枪鱼", "鲍鱼",   "海参"};
     const int fishQ[] = {0, 0, 1, 0, 1, 1, 2, 3, 0, 1, 1, 2, 2, 3, 4, 4, 4};
     for (size_t i = 0; i < std::size(fish); ++i)
       add(fish[i], fishQ[i]);
@@ -105,8 +105,8 @@ class ActivityFixture : public ::testing::Test {
     shop.Name = "小卖部";
     shop.Slots.push_back({"馒头", 5, 5, 0, -1, 0, "", 0, 0});
     shop.Slots.push_back({"黄酒", 5, 5, 0, -1, 0, "", 0, 0});
-    shop.Slots.push_back({"砖头", 5, 5, 0, -1, 0, "", 0, 0});   // not food
-    shop.Slots.push_back({"馒头", 5, 5, 0, -1, 1, "", 0, 0});   // priced in fame
+    shop.Slots.push_back({"砖头", 5, 5, 0, -1, 0, "", 0, 0});  // not food
+    shop.Slots.push_back({"馒头", 5, 5, 0, -1, 1, "", 0, 0});  // priced in fame
     GameMgr::InData().Trades.push_back(shop);
   }
   void TearDown() override { MessageHelper::Reset(); }

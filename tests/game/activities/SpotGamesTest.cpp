@@ -121,11 +121,11 @@ TEST_F(SpotGamesTest, FishingChanceAndWater) {
     float r;
     int kind;
     const char* line;
-  } rows[] = {{0.0f, 0, "水面没有动静……"},   {0.3499f, 0, "水面没有动静……"},
-              {0.35f, 1, "水面有一丝波动……"}, {0.5499f, 1, "水面有一丝波动……"},
-              {0.55f, 2, "水面有轻微波动……"}, {0.7f, 3, "水面有较大波动……"},
+  } rows[] = {{0.0f, 0, "水面没有动静……"},     {0.3499f, 0, "水面没有动静……"},
+              {0.35f, 1, "水面有一丝波动……"},  {0.5499f, 1, "水面有一丝波动……"},
+              {0.55f, 2, "水面有轻微波动……"},  {0.7f, 3, "水面有较大波动……"},
               {0.835f, 4, "水面有很强波动……"}, {0.9499f, 4, "水面有很强波动……"},
-              {0.95f, 5, "水面有剧烈波动……"}, {1.0f, 5, "水面有剧烈波动……"}};
+              {0.95f, 5, "水面有剧烈波动……"},  {1.0f, 5, "水面有剧烈波动……"}};
   for (const auto& row : rows) {
     SCOPED_TRACE(row.r);
     EXPECT_EQ(FishGame::WaterFor(row.r).Kind, row.kind);
@@ -159,7 +159,8 @@ TEST_F(SpotGamesTest, CastingWaterAndPulling) {
   ASSERT_EQ(game.resultDict.Entries.size(), 1u);
   const std::string fish = game.resultDict.Entries[0].first;
   EXPECT_EQ(Count(fish), 1);
-  EXPECT_EQ(game.log.Lines.back().Text, "你钓到了" + ItemCatalogue::Current().FindItem(fish)->ColorName() + "。");
+  EXPECT_EQ(game.log.Lines.back().Text,
+            "你钓到了" + ItemCatalogue::Current().FindItem(fish)->ColorName() + "。");
 }
 
 TEST_F(SpotGamesTest, ThePartsExampleOfShiftAndWeights) {
@@ -200,7 +201,8 @@ TEST_F(SpotGamesTest, MissRowsByV) {
     }
     if (c.item) {
       EXPECT_EQ(Count(c.item), before + 1);
-      EXPECT_NE(line.find(ItemCatalogue::Current().FindItem(c.item)->ColorName()), std::string::npos);
+      EXPECT_NE(line.find(ItemCatalogue::Current().FindItem(c.item)->ColorName()),
+                std::string::npos);
     }
   }
   Player().SetMoney(0);
@@ -231,7 +233,7 @@ TEST_F(SpotGamesTest, BulkRangesAreInclusive) {
   const struct {
     Q q;
     int lo, hi;
-  } ranges[] = {{Q::NORMAL, 5, 7}, {Q::GOOD, 5, 6}, {Q::NICE, 4, 6}, {Q::RARE, 4, 5},
+  } ranges[] = {{Q::NORMAL, 5, 7}, {Q::GOOD, 5, 6},      {Q::NICE, 4, 6},   {Q::RARE, 4, 5},
                 {Q::EPIC, 3, 4},   {Q::LEGENDARY, 2, 3}, {Q::PERFECT, 1, 2}};
   for (const auto& r : ranges)
     EXPECT_EQ(SpotTools::BulkRange(r.q), std::make_pair(r.lo, r.hi));

@@ -10,8 +10,8 @@
 #include "game/activities/HerbGame.h"
 #include "game/activities/XuanShangBoard.h"
 #include "game/activities/XuanShangProgress.h"
-#include "game/items/EquipmentBase.h"
 #include "game/items/EquipSlot.h"
+#include "game/items/EquipmentBase.h"
 #include "game/world/WorldMgr.h"
 #include "tests/game/activities/ActivityFixture.h"
 
@@ -50,8 +50,8 @@ class XuanShangBoardTest : public ActivityFixture {
 TEST_F(XuanShangBoardTest, CountByWorldLevel) {
   const struct {
     int w, lo, hi;
-  } cases[] = {{0, 5, 7}, {4, 5, 7}, {5, 6, 7}, {9, 6, 7}, {10, 6, 8}, {19, 6, 8}, {20, 7, 8},
-               {60, 7, 8}};
+  } cases[] = {{0, 5, 7},  {4, 5, 7},  {5, 6, 7},  {9, 6, 7},
+               {10, 6, 8}, {19, 6, 8}, {20, 7, 8}, {60, 7, 8}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.w);
     std::set<int> seen;
@@ -95,7 +95,8 @@ TEST_F(XuanShangBoardTest, BattleTargetsAndRewards) {
   const struct {
     const char* name;
     int cMin, cMax, eMin, eMax;
-  } cases[] = {{"小试牛刀", 4, 9, 24, 30}, {"初出江湖", 5, 11, 24, 31}, {"风起云涌", 6, 12, 25, 32}};
+  } cases[] = {
+      {"小试牛刀", 4, 9, 24, 30}, {"初出江湖", 5, 11, 24, 31}, {"风起云涌", 6, 12, 25, 32}};
   const auto drawn = Draw(0);
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -293,7 +294,8 @@ TEST_F(XuanShangBoardTest, TitleCountsDownAndTheBoardStays) {
   const struct {
     int hour;
     const char* title;
-  } cases[] = {{0, "委托板(刷新时间:48小时)"}, {1, "委托板(刷新时间:47小时)"},
+  } cases[] = {{0, "委托板(刷新时间:48小时)"},
+               {1, "委托板(刷新时间:47小时)"},
                {47, "委托板(刷新时间:1小时)"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.hour);
@@ -313,7 +315,8 @@ TEST_F(XuanShangBoardTest, DeadlineOfADayLimit) {
     int hour;
     bool completes;
     const char* remain;
-  } cases[] = {{23, true, "已完成"}, {24, false, "<color=red>已超时</color>"},
+  } cases[] = {{23, true, "已完成"},
+               {24, false, "<color=red>已超时</color>"},
                {25, false, "<color=red>已超时</color>"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.hour);

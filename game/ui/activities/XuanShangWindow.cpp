@@ -1,0 +1,59 @@
+#include "game/ui/activities/XuanShangWindow.h"
+
+#include "engine/ui/LayoutGroup.h"
+#include "game/activities/ActivityState.h"
+#include "game/activities/XuanShangBoard.h"
+#include "game/activities/XuanShangData.h"
+#include "game/ui/activities/ActivityLook.h"
+#include "game/ui/activities/XuanShangGrid.h"
+#include "game/ui/common/DialogLook.h"
+#include "game/ui/common/LabelRef.h"
+
+namespace tolvarin {
+
+XuanShangWindow::XuanShangWindow(bool simple)
+    : BaseWindow(simple ? SimpleName : WndName), simple_(simple) {
+  auto& card = DialogLook::AddCard(*this, 2240.0f, 1320.0f);
+  title_ = DialogLook::AddTitle(card, "Title").Ref();
+  auto& list = card.Add<engine::ui::GridLayout>("List");
+  ActivityLook::Place(list, 60.0f, 130.0f, 2120.0f, 1160.0f);
+  list.CellWidth = XuanShangGrid::GridWidth;
+  list.CellHeight = XuanShangGrid::GridHeight;
+  list.SpacingX = 40.0f;
+  list.SpacingY = 22.0f;
+  list.Columns = 2;
+  list_ = list.Ref();
+  AddCloseButton();
+}
+
+void XuanShangWindow::OnOpen() {
+  BaseWindow::OnOpen();
+  if (!simple_) XuanShangBoard::RefreshIfDue();
+  UpdateUI();
+}
+
+void XuanShangWindow::UpdateUI() {
+  SetTextOf(title_, simple_ ? std::string("进行中的委托") : XuanShangBoard::Title());
+  engine::Node* list = list_.Get();
+  if (list == nullptr) return;
+  list->DestroyChildren();
+  const auto& board = *ActivityState::Current().XuanShangs;
+  for (size_t i = 0; i < board.size(); ++i) {
+    if (simple_ && board[i].State == MissionState::UNACCEPTED) continue;
+    auto& grid = list->Add<XuanShangGrid>(i, [this] { UpdateUI(); });
+    grid.UpdateUI();
+  }
+}
+
+void XuanShangWindow::OnUpdate(float dt) {
+  // Progress made elsewhere (a fight, a dig, the clock) shows while the board is open.
+  sinceRedraw_ += dt;
+  if (sinceRedraw_ < 1.0f || !isOpen()) return;
+  sinceRedraw_ = 0;
+  if (engine::Node* list = list_.Get()) {
+    for (size_t i = 0; i < list->ChildCount(); ++i)
+      if (auto* grid = dynamic_cast<XuanShangGrid*>(list->ChildAt(i))) grid->UpdateUI();
+  }
+}
+
+}  // namespace tolvarin
