@@ -4,7 +4,6 @@
 #include <string>
 
 #include "game/base/Templates.h"
-#include "game/ui/activities/ActivityPicker.h"
 #include "game/ui/activities/FishWindow.h"
 #include "game/ui/activities/GuaJiWindow.h"
 #include "game/ui/activities/HerbWindow.h"
@@ -21,8 +20,6 @@ void RegisterActivityTemplates() {
   Templates::Keep(prefix + HerbWindow::WndName, [] { return std::make_unique<HerbWindow>(); });
   Templates::Keep(prefix + FishWindow::WndName, [] { return std::make_unique<FishWindow>(); });
   Templates::Keep(prefix + GuaJiWindow::WndName, [] { return std::make_unique<GuaJiWindow>(); });
-  Templates::Keep(prefix + ActivityPicker::WndName,
-                  [] { return std::make_unique<ActivityPicker>(); });
 }
 
 }  // namespace tolvarin

@@ -7,7 +7,6 @@
 #include "game/items/InventoryMgr.h"
 #include "game/items/ItemBase.h"
 #include "game/ui/activities/ActivityLook.h"
-#include "game/ui/activities/ActivityPicker.h"
 #include "game/ui/common/DialogLook.h"
 #include "game/ui/common/InteractUtility.h"
 #include "game/ui/common/LabelRef.h"
@@ -62,10 +61,11 @@ void FishWindow::UpdateRod() {
 }
 
 void FishWindow::ChooseRod() {
-  std::vector<int> ids;
+  std::vector<std::string> owned;
   for (auto name : names::kRods)
-    if (const ItemBase* item = InventoryMgr::GetItem(std::string(name))) ids.push_back(item->Id);
-  ActivityPicker::CreateItemList("请选择鱼竿", ids, true, false, [this](int id) { AddRod(id); });
+    if (InventoryMgr::GetItemNum(std::string(name)) > 0) owned.emplace_back(name);
+  InteractUtility::CreateItemList(
+      owned, [this](int id) { AddRod(id); }, true, false, "请选择鱼竿");
 }
 
 void FishWindow::AddRod(int itemId) {

@@ -7,7 +7,7 @@
 #include "game/items/InventoryMgr.h"
 #include "game/items/ItemBase.h"
 #include "game/ui/activities/ActivityLook.h"
-#include "game/ui/activities/ActivityPicker.h"
+#include "game/ui/common/InteractUtility.h"
 #include "game/ui/common/LabelRef.h"
 
 namespace tolvarin {
@@ -60,13 +60,17 @@ void GuaJiGrid::UpdateTime() {
 
 void GuaJiGrid::OnAdd() {
   auto changed = onChanged_;
-  std::vector<int> ids;
+  std::vector<std::string> owned;
   for (const std::string& name : InventoryMgr::GetItemsBySubType(ItemSubType::GuaJiCard))
-    if (const ItemBase* item = InventoryMgr::GetItem(name)) ids.push_back(item->Id);
-  ActivityPicker::CreateItemList("选择挂机卡", ids, false, true, [changed](int id) {
-    GuaJiBoard::Place(id);
-    if (changed) changed();
-  });
+    if (InventoryMgr::GetItemNum(name) > 0) owned.push_back(name);
+  InteractUtility::CreateItemList(
+      owned,
+      [changed](int id) {
+        if (id < 0) return;
+        GuaJiBoard::Place(id);
+        if (changed) changed();
+      },
+      false, true, "选择挂机卡");
 }
 
 void GuaJiGrid::OnRemove() {
@@ -86,12 +90,17 @@ void GuaJiGrid::OnRemove() {
 void GuaJiGrid::OnTime() {
   const int index = index_;
   auto changed = onChanged_;
-  ActivityPicker::CreateItemList("选择要使用的加速道具",
-                                 {GuaJiBoard::SpeedUpId, GuaJiBoard::FinishId}, false, true,
-                                 [index, changed](int id) {
-                                   GuaJiBoard::SpeedUp(static_cast<size_t>(index), id);
-                                   if (changed) changed();
-                                 });
+  std::vector<std::string> tools;
+  for (int id : {GuaJiBoard::SpeedUpId, GuaJiBoard::FinishId})
+    if (const ItemBase* item = InventoryMgr::GetItem(id); item && InventoryMgr::GetItemNum(id) > 0)
+      tools.push_back(item->Name);
+  InteractUtility::CreateItemList(
+      tools,
+      [index, changed](int id) {
+        GuaJiBoard::SpeedUp(static_cast<size_t>(index), id);
+        if (changed) changed();
+      },
+      false, true, "选择要使用的加速道具");
 }
 
 void GuaJiGrid::OnGet() {

@@ -9,8 +9,8 @@
 #include "game/items/InventoryMgr.h"
 #include "game/items/ItemBase.h"
 #include "game/ui/activities/ActivityLook.h"
-#include "game/ui/activities/ActivityPicker.h"
 #include "game/ui/common/DialogLook.h"
+#include "game/ui/common/InteractUtility.h"
 #include "game/ui/common/LabelRef.h"
 
 namespace tolvarin {
@@ -96,10 +96,11 @@ void HerbWindow::UpdateShovel() {
 }
 
 void HerbWindow::ChooseShovel() {
-  std::vector<int> ids;
+  std::vector<std::string> owned;
   for (auto name : names::kShovels)
-    if (const ItemBase* item = InventoryMgr::GetItem(std::string(name))) ids.push_back(item->Id);
-  ActivityPicker::CreateItemList("请选择铲子", ids, true, false, [this](int id) { AddRod(id); });
+    if (InventoryMgr::GetItemNum(std::string(name)) > 0) owned.emplace_back(name);
+  InteractUtility::CreateItemList(
+      owned, [this](int id) { AddRod(id); }, true, false, "请选择铲子");
 }
 
 void HerbWindow::AddRod(int itemId) {

@@ -6,7 +6,7 @@
 #include "game/base/MessageHelper.h"
 #include "game/items/EquipmentBase.h"
 #include "game/ui/activities/ActivityLook.h"
-#include "game/ui/activities/ActivityPicker.h"
+#include "game/ui/common/InteractUtility.h"
 #include "game/ui/common/LabelRef.h"
 
 namespace tolvarin {
@@ -86,12 +86,17 @@ void XuanShangGrid::OnOther() {
       MessageHelper::ShowInfo("委托已超时！");
       return;
     }
-    ActivityPicker::CreateEquipList("选择要捐赠的装备", XuanShangBoard::DonatableEquips(*x), true,
-                                    [current, changed](const EquipmentBase& piece) {
-                                      if (XuanShangData* b = current())
-                                        XuanShangBoard::DonateEquip(*b, piece.Quality);
-                                      if (changed) changed();
-                                    });
+    std::vector<int> pieces;
+    for (const EquipmentBase* piece : XuanShangBoard::DonatableEquips(*x))
+      pieces.push_back(piece->Id);
+    InteractUtility::CreateEquipList(
+        pieces,
+        [current, changed](const EquipmentBase* piece) {
+          if (piece == nullptr) return;
+          if (XuanShangData* b = current()) XuanShangBoard::DonateEquip(*b, piece->Quality);
+          if (changed) changed();
+        },
+        false, true, "选择要捐赠的装备");
   }
 }
 
