@@ -20,13 +20,14 @@ XuanShangGrid::XuanShangGrid(size_t index, std::function<void()> onChanged)
   limit_ = ActivityLook::AddLabel(*this, "Limit", 760, 16, 260, 90, 30).Ref();
   remain_ = ActivityLook::AddLabel(*this, "Remain", 760, 16, 260, 90, 30).Ref();
   state_ = ActivityLook::AddLabel(*this, "State", 800, 120, 220, 50, 32).Ref();
-  accept_ = ActivityLook::AddButton(*this, "Accept", "接受", 780, 110, 220, 64, [this] {
-              OnAccept();
-            }).Ref();
-  other_ = ActivityLook::AddButton(*this, "Other", "捐赠", 780, 110, 220, 64, [this] {
-             OnOther();
-           }).Ref();
-  ActivityLook::AddButton(*this, "Detail", "详情", 780, 180, 220, 56, [this] { OnDetail(); });
+  accept_ = ActivityLook::AddButton(*this, "Accept" + std::to_string(index + 1), "接受", 780, 110,
+                                    220, 64, [this] { OnAccept(); })
+                .Ref();
+  other_ = ActivityLook::AddButton(*this, "Other" + std::to_string(index + 1), "捐赠", 780, 110,
+                                   220, 64, [this] { OnOther(); })
+               .Ref();
+  ActivityLook::AddButton(*this, "Detail" + std::to_string(index + 1), "详情", 780, 180, 220, 56,
+                          [this] { OnDetail(); });
 }
 
 XuanShangData* XuanShangGrid::Bounty() const {
