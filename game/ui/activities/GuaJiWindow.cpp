@@ -43,6 +43,8 @@ void GuaJiWindow::UpdateUI() {
   for (int i = 0; i < shown; ++i)
     list->Add<GuaJiGrid>(i, [this] { UpdateUI(); });
   if (GuaJiBoard::HasAddSlot()) list->Add<GuaJiGrid>(-1, [this] { UpdateUI(); });
+  // New entries take their cells now, also when the list has the shape it had before.
+  if (auto* layout = dynamic_cast<engine::ui::LayoutGroup*>(list)) layout->MarkLayoutDirty();
 }
 
 void GuaJiWindow::OnFixedUpdate() {

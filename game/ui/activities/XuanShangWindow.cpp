@@ -43,6 +43,8 @@ void XuanShangWindow::UpdateUI() {
     auto& grid = list->Add<XuanShangGrid>(i, [this] { UpdateUI(); });
     grid.UpdateUI();
   }
+  // New entries take their cells now, also when the list has the shape it had before.
+  if (auto* layout = dynamic_cast<engine::ui::LayoutGroup*>(list)) layout->MarkLayoutDirty();
 }
 
 void XuanShangWindow::OnUpdate(float dt) {
