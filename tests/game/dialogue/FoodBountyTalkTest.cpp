@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -7,6 +9,8 @@
 #include "game/activities/XuanShangData.h"
 #include "game/dialogue/DialogMgr.h"
 #include "game/dialogue/TalkEntries.h"
+#include "game/items/InventoryMgr.h"
+#include "game/items/ItemBase.h"
 #include "game/session/GameMgr.h"
 #include "tests/game/dialogue/DialogueTestSupport.h"
 
@@ -73,6 +77,42 @@ TEST_F(FoodBountyTalkTest, TheEntryHandsTheFoodAndTheGiverToTheConversation) {
   EXPECT_EQ(settings->GetString("String"), "馒头");
   EXPECT_EQ(settings->GetInt("Int"), 3);
   EXPECT_EQ(ActivityState::Current().MinYiShiNpcName, "王伯");
+}
+
+// The shipped conversation: the giver takes the food, and the bounty completes.
+TEST_F(FoodBountyTalkTest, TheShippedConversationTakesTheFood) {
+  std::ifstream in(std::string(TOLVARIN_TEST_FIXTURES) + "/../../content/Dialogue/民以食为天.lua",
+                   std::ios::binary);
+  ASSERT_TRUE(in) << "the shipped conversation";
+  std::stringstream text;
+  text << in.rdbuf();
+  Write("Dialogue/民以食为天.lua", text.str());
+  ItemBase bun;
+  bun.Id = 40;
+  bun.Name = "馒头";
+  GameMgr::InData().Items.push_back(bun);
+  CompanionData player;
+  player.Npc.Name = "主角";
+  GameMgr::RtData().Companion.push_back(player);
+  InventoryMgr::AddItem("馒头", 5, false);
+  GameMgr::RtData().XuanShangs = {Food("王伯", MissionState::ACCEPTED, 20)};
+
+  const TalkEntry* entry = FoodEntry();
+  ASSERT_NE(entry, nullptr);
+  entry->Action();
+  for (int i = 0; i < 20 && display.Menus.empty(); ++i) {
+    Tick();
+    display.Continue();
+  }
+  ASSERT_EQ(display.Menus.size(), 1u);
+  EXPECT_EQ(display.Menus[0][0], "把馒头交给对方");
+  display.Choose(0);
+  for (int i = 0; i < 20; ++i) {
+    Tick();
+    display.Continue();
+  }
+  EXPECT_EQ(InventoryMgr::GetItemNum("馒头"), 2);
+  EXPECT_EQ(GameMgr::RtData().XuanShangs[0].State, MissionState::COMPLETED);
 }
 
 }  // namespace
