@@ -56,8 +56,13 @@ assert(#board() >= 5 and #board() <= 7, "five to seven bounties at world level 0
 
 -- Until the board holds a charity bounty and a herb bounty (a refresh costs nothing while
 -- nothing is accepted).
-for _ = 1, 40 do
-  if find("慈善事业") and find("绝命药师") then break end
+local function battleBounty()
+  for i = 1, #board() do
+    if board()[i].Type == 0 and board()[i].State == 0 then return i end
+  end
+end
+for _ = 1, 200 do
+  if find("慈善事业") and find("绝命药师") and battleBounty() then break end
   XuanShangBoard.RefreshXuanShang()
 end
 closeall()
@@ -82,6 +87,32 @@ step(10)
 assert(visible("已完成"), "the entry shows it")
 clicknode("Accept" .. herbs)
 step(4)
+
+-- A won fight counts for the battle bounty that names its enemy.
+local fight = assert(battleBounty(), "a battle bounty")
+clicknode("Accept" .. fight)
+step(4)
+local enemy = board()[fight].Data[1].Key
+local needed = board()[fight].Result[1].Value
+closeall()
+GameMgr.sysData.IsAutoBattle = true
+GameMgr.Player.Attack = 5000
+GameMgr.Player.MaxHp = 50000
+GameMgr.Player.Hp = 50000
+BattleData.BattleInit({enemy}, 1, 0)
+for _ = 1, 64 * 600 do
+  if BattleData.AwaitingQuit then break end
+  step(1)
+end
+assert(BattleData.AwaitingQuit, "the fight came to a result: " .. battle())
+assert(BattleData.Result == 0, "the fight is won: " .. battle())
+wait(1)
+click("确定")
+step(2)
+assert(board()[fight].Result[1].Value == needed - 1,
+       "the defeated " .. enemy .. " counts: " .. board()[fight].Result[1].Value)
+useobject("校园委托板")
+step(10)
 
 -- A dig at the snow mountain with a shovel; the cards by memory.
 InventoryMgr.AddItem("小铲子", 1, false)
