@@ -1,5 +1,7 @@
 #include "game/ui/activities/XuanShangWindow.h"
 
+#include <vector>
+
 #include "engine/ui/LayoutGroup.h"
 #include "game/activities/ActivityState.h"
 #include "game/activities/XuanShangBoard.h"
@@ -28,7 +30,11 @@ XuanShangWindow::XuanShangWindow(bool simple)
 
 void XuanShangWindow::OnOpen() {
   BaseWindow::OnOpen();
-  if (!simple_) XuanShangBoard::RefreshIfDue();
+  revealed_ = static_cast<size_t>(-1);
+  if (!simple_ && XuanShangBoard::RefreshIfDue()) {
+    revealed_ = 0;
+    sinceReveal_ = 0;
+  }
   UpdateUI();
 }
 
@@ -38,24 +44,45 @@ void XuanShangWindow::UpdateUI() {
   if (list == nullptr) return;
   list->DestroyChildren();
   const auto& board = *ActivityState::Current().XuanShangs;
+  size_t made = 0;
   for (size_t i = 0; i < board.size(); ++i) {
     if (simple_ && board[i].State == MissionState::UNACCEPTED) continue;
     auto& grid = list->Add<XuanShangGrid>(i, [this] { UpdateUI(); });
     grid.UpdateUI();
+    grid.SetActive(revealed_ == static_cast<size_t>(-1) || made < revealed_);
+    ++made;
   }
   // New entries take their cells now, also when the list has the shape it had before.
   if (auto* layout = dynamic_cast<engine::ui::LayoutGroup*>(list)) layout->MarkLayoutDirty();
 }
 
 void XuanShangWindow::OnUpdate(float dt) {
+  if (revealed_ != static_cast<size_t>(-1) && isOpen()) {
+    sinceReveal_ += dt;
+    const std::vector<XuanShangGrid*> grids = Grids();
+    while (sinceReveal_ >= RevealSeconds && revealed_ < grids.size()) {
+      sinceReveal_ -= RevealSeconds;
+      grids[revealed_++]->SetActive(true);
+    }
+    if (revealed_ >= grids.size()) revealed_ = static_cast<size_t>(-1);
+  }
   // Progress made elsewhere (a fight, a dig, the clock) shows while the board is open.
   sinceRedraw_ += dt;
   if (sinceRedraw_ < 1.0f || !isOpen()) return;
   sinceRedraw_ = 0;
+  for (XuanShangGrid* grid : Grids())
+    grid->UpdateUI();
+}
+
+std::vector<XuanShangGrid*> XuanShangWindow::Grids() const {
+  std::vector<XuanShangGrid*> out;
   if (engine::Node* list = list_.Get()) {
-    for (size_t i = 0; i < list->ChildCount(); ++i)
-      if (auto* grid = dynamic_cast<XuanShangGrid*>(list->ChildAt(i))) grid->UpdateUI();
+    for (size_t i = 0; i < list->ChildCount(); ++i) {
+      auto* grid = dynamic_cast<XuanShangGrid*>(list->ChildAt(i));
+      if (grid && !grid->IsPendingDestroy()) out.push_back(grid);
+    }
   }
+  return out;
 }
 
 }  // namespace tolvarin

@@ -49,9 +49,19 @@ end
 -- The board: the first opening refreshes it.
 WorldMgr.SwitchScene("校门口", false, false)
 step(20)
+local function details()
+  local n = 0
+  for _, label in ipairs(clickable()) do
+    if label == "详情" then n = n + 1 end
+  end
+  return n
+end
 useobject("校园委托板")
-step(10)
+step(2)
 assert(visible("委托板(刷新时间:48小时)"), "a fresh board with 48 hours to go")
+assert(details() < #board(), "the entries of a fresh board appear one by one")
+step(30)
+assert(details() == #board(), "then all of them")
 assert(#board() >= 5 and #board() <= 7, "five to seven bounties at world level 0")
 
 -- Until the board holds a charity bounty and a herb bounty (a refresh costs nothing while
