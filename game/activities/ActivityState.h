@@ -30,8 +30,6 @@ class ActivityState : public InstalledPort<ActivityState> {
   std::vector<GuaJiCardData>* GuaJiCards = nullptr;
   // The shop templates of the content, which the food bounty draws its goods from.
   const std::vector<TradeData>* TradeTemplates = nullptr;
-  // The person the running food conversation is for (not saved).
-  std::string MinYiShiNpcName;
 
   virtual int WorldLevel() const { return 0; }
 };

@@ -453,17 +453,17 @@ void XuanShangBoard::DonateEquip(XuanShangData& bounty, ObjectQuality quality) {
   XuanShangProgress::UpdateResult(bounty, ToText(static_cast<int>(quality)), 1);
 }
 
-bool XuanShangBoard::XuanShangMin(const std::string& itemName, int num) {
+bool XuanShangBoard::XuanShangMin(const std::string& itemName, int num, const std::string& giver) {
   ActivityState& state = ActivityState::Current();
   // Only an open food bounty of this giver takes the food: once overdue nothing is taken.
   std::vector<XuanShangData*> open;
   for (XuanShangData& x : *state.XuanShangs) {
     if (x.Name == kFood && x.State == MissionState::ACCEPTED && !IsOverdue(x) && !x.Data.empty() &&
-        x.Data[0].Key == state.MinYiShiNpcName)
+        x.Data[0].Key == giver)
       open.push_back(&x);
   }
   if (open.empty()) {
-    engine::Log::Debug("XuanShangMin: no open food bounty for " + state.MinYiShiNpcName);
+    engine::Log::Debug("XuanShangMin: no open food bounty for " + giver);
     return false;
   }
   if (!InventoryMgr::ItemCheck(itemName, num, true)) return false;

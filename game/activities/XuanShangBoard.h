@@ -69,9 +69,10 @@ class XuanShangBoard {
   // One piece handed in (the picker already took it out of the bag): 1 for its quality.
   static void DonateEquip(XuanShangData& bounty, ObjectQuality quality);
 
-  // The food hand-in of the dialogue: takes num of the item when the bag holds them and counts
-  // them for the food bounties of the current giver. Whether anything was taken.
-  static bool XuanShangMin(const std::string& itemName, int num);
+  // The food hand-in of the dialogue: when the giver has an open food bounty (accepted, before
+  // its deadline) and the bag holds num of the item, takes them and counts them for it. Whether
+  // anything was taken.
+  static bool XuanShangMin(const std::string& itemName, int num, const std::string& giver);
 
   // Reports for the bounties of the running game, by name.
   static void Report(const char* bountyName, const std::string& key, int value);

@@ -10,13 +10,7 @@
 namespace tolvarin {
 
 void RegisterActivityBindings(engine::LuaState& lua) {
-  // Added to the table the battle bindings opened: the food hand-in of the "民以食为天" talk.
-  lua.Table("OtherMgr")
-      .Function("XuanShangMin", [](const std::string& item,
-                                   int num) { return XuanShangBoard::XuanShangMin(item, num); })
-      .Property(
-          "MinYiShiNpcName", [] { return ActivityState::Current().MinYiShiNpcName; },
-          [](const std::string& name) { ActivityState::Current().MinYiShiNpcName = name; });
+  // OtherMgr.XuanShangMin is bound with the story's operations and hands in through the board.
   lua.Table("XuanShangBoard")
       .Function("RefreshXuanShang", [] { XuanShangBoard::RefreshXuanShang(); })
       .Function("Title", [] { return XuanShangBoard::Title(); });

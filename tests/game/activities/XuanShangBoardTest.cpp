@@ -456,15 +456,13 @@ TEST_F(XuanShangBoardTest, FoodHandInOnlyForAnOpenBountyOfTheGiver) {
   x.Time = 10;
   XuanShangBoard::Accept(x);
   board = {x};
-  ActivityState::Current().MinYiShiNpcName = "李婶";
-  EXPECT_FALSE(XuanShangBoard::XuanShangMin("馒头", 3)) << "another giver";
+  EXPECT_FALSE(XuanShangBoard::XuanShangMin("馒头", 3, "李婶")) << "another giver";
   EXPECT_EQ(Count("馒头"), 5);
-  ActivityState::Current().MinYiShiNpcName = "王伯";
   Time(10);
-  EXPECT_FALSE(XuanShangBoard::XuanShangMin("馒头", 3)) << "overdue: no food is taken";
+  EXPECT_FALSE(XuanShangBoard::XuanShangMin("馒头", 3, "王伯")) << "overdue: no food is taken";
   EXPECT_EQ(Count("馒头"), 5);
   Time(9);
-  EXPECT_TRUE(XuanShangBoard::XuanShangMin("馒头", 3));
+  EXPECT_TRUE(XuanShangBoard::XuanShangMin("馒头", 3, "王伯"));
   EXPECT_EQ(Count("馒头"), 2);
   EXPECT_EQ(board[0].State, MissionState::COMPLETED);
 }

@@ -76,7 +76,7 @@ TEST_F(FoodBountyTalkTest, TheEntryHandsTheFoodAndTheGiverToTheConversation) {
   ASSERT_NE(settings, nullptr);
   EXPECT_EQ(settings->GetString("String"), "馒头");
   EXPECT_EQ(settings->GetInt("Int"), 3);
-  EXPECT_EQ(ActivityState::Current().MinYiShiNpcName, "王伯");
+  EXPECT_EQ(TalkEntries::MinYiShiNpcName(), "王伯");
 }
 
 // The shipped conversation: the giver takes the food, and the bounty completes.
@@ -105,7 +105,7 @@ TEST_F(FoodBountyTalkTest, TheShippedConversationTakesTheFood) {
     display.Continue();
   }
   ASSERT_EQ(display.Menus.size(), 1u);
-  EXPECT_EQ(display.Menus[0][0], "把馒头交给对方");
+  EXPECT_EQ(display.Menus[0][0], "（把吃的交给对方）");
   display.Choose(0);
   for (int i = 0; i < 20; ++i) {
     Tick();
