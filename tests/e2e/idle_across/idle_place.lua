@@ -38,7 +38,19 @@ local function closeall()
   for _ = 1, 6 do key("Escape") step(2) end
 end
 
+-- Only this card in the bag, so the choice window lists it alone (fights may have dropped others).
+local function onlyCard(keep)
+  local items = GameMgr.InData.Items
+  for i = 1, #items do
+    local it = items[i]
+    if it.SubType == 10 and it.Name ~= keep then
+      local n = InventoryMgr.GetItemNum(it.Name)
+      if n > 0 then InventoryMgr.AddItem(it.Name, -n, false) end
+    end
+  end
+end
 InventoryMgr.AddItem("采集卡:雪山", 1, false)
+onlyCard("采集卡:雪山")
 WorldMgr.SwitchScene("国术课教室", false, false)
 step(20)
 useobject("斑驳的黑板")

@@ -204,7 +204,19 @@ assert(caught, "a catch within twenty casts")
 closeall()
 
 -- The idle board: a card placed, sped up to due, collected.
+-- Only this card in the bag, so the choice window lists it alone (fights may have dropped others).
+local function onlyCard(keep)
+  local items = GameMgr.InData.Items
+  for i = 1, #items do
+    local it = items[i]
+    if it.SubType == 10 and it.Name ~= keep then
+      local n = InventoryMgr.GetItemNum(it.Name)
+      if n > 0 then InventoryMgr.AddItem(it.Name, -n, false) end
+    end
+  end
+end
 InventoryMgr.AddItem("采集卡:雪山", 1, false)
+onlyCard("采集卡:雪山")
 InventoryMgr.AddItem("挂机完成卡", 1, false)
 WorldMgr.SwitchScene("国术课教室", false, false)
 step(20)
