@@ -21,16 +21,17 @@ bool XuanShangData::UpdateResult(int index, int value, TimeData now) {
 
 bool XuanShangData::UpdateResult(const std::string& name, int value, TimeData now) {
   if (State != MissionState::ACCEPTED) return false;
-  auto it = std::find_if(Result.begin(), Result.end(),
-                         [&](const StringToInt& entry) { return entry.Key == name; });
+  auto it = std::find_if(Result.begin(), Result.end(), [&](const StringToInt& entry) {
+    return entry.Key == name && entry.Value > 0;
+  });
   if (it != Result.end()) it->Value = std::max(0, it->Value - value);
   return CheckState(now);
 }
 
 bool XuanShangData::CheckState(TimeData now) {
   if (State == MissionState::COMPLETED) return false;
-  // The deadline hour itself still counts; only a later time is overdue.
-  if (now > EndTime) return false;
+  // The game's "<" holds for equal times, so the deadline hour itself counts as passed.
+  if (EndTime < now) return false;
   for (size_t i = 0; i < Data.size(); ++i) {
     if (Data[i].Value <= 0) continue;
     if (i >= Result.size() || Result[i].Value != 0) return false;

@@ -52,10 +52,12 @@ struct XuanShangData : ObjectBase {
   // An index outside Result changes nothing. Whether the bounty completed now; telling the
   // player is the caller's (XuanShangProgress does both against the world clock).
   bool UpdateResult(int index, int value, TimeData now);
-  // The first entry with that key; CheckState(now) runs even when none matches.
+  // The first entry with that key still above 0 (so a second target of the same name is worked
+  // off after the first); CheckState(now) runs even when none matches.
   bool UpdateResult(const std::string& name, int value, TimeData now);
-  // Completes the bounty when every target above 0 has nothing left at `now`, the deadline hour
-  // included. Whether it completed now (a completed bounty never completes again).
+  // Completes the bounty when every target above 0 has nothing left before the deadline has
+  // passed (EndTime < now; the deadline hour counts as passed). Whether it completed now (a
+  // completed bounty never completes again).
   bool CheckState(TimeData now);
 
   static void Describe(engine::RecordBuilder<XuanShangData>& r);

@@ -16,11 +16,12 @@ TimeData Now() {
   return *WorldState::Current().Time;
 }
 
-// Paying out belongs with the line (Reward.GetReward(true)) once the reward record can hand
-// itself out.
+// A completed bounty pays at once, with its messages.
 bool Announce(const XuanShangData& bounty, bool completed) {
-  if (completed) MessageHelper::ShowInfo("完成委托:" + bounty.Name);
-  return completed;
+  if (!completed) return false;
+  MessageHelper::ShowInfo("完成委托:" + bounty.Name);
+  bounty.Reward.GetReward(true);
+  return true;
 }
 
 }  // namespace

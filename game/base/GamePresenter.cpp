@@ -25,6 +25,8 @@ bool GamePresenter::OpenWindow(const std::string& /*name*/) {
 bool GamePresenter::OpenTrade(const std::string& /*shop*/, int /*ownerType*/) {
 bool GamePresenter::OpenBook(const std::string& /*title*/) {
   return false;
+bool GamePresenter::OpenSpotWindow(const std::string& name, int /*spot*/) {
+  return OpenWindow(name);
 }
 void GamePresenter::RefreshWindow(const std::string& /*name*/) {}
 bool GamePresenter::ShowTalk(const std::vector<std::string>& /*options*/,

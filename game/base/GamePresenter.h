@@ -38,6 +38,9 @@ class GamePresenter {
   virtual bool OpenTrade(const std::string& shop, int ownerType);
   // The book reader on that title; false when there is no screen to show it.
   virtual bool OpenBook(const std::string& title);
+  // A window for one spot of a scene object (gathering, fishing): opened, then prepared for
+  // the spot. This default only opens it.
+  virtual bool OpenSpotWindow(const std::string& name, int spot);
   // Windows that show what changed refresh (the skill list after learning or forgetting).
   virtual void RefreshWindow(const std::string& name);
   // The talk panel with one option per text; option i runs actions[i].

@@ -242,6 +242,46 @@ class ItemChecker final : public FileChecker {
       c.Problem(kFile, label, at + ".Effect",
                 "a rod's effects are read by position: \"增加钓鱼\" must come first");
     }
+    // A tool's bonus is a percentage of the rare-catch shift; the extra seconds never shorten a
+    // dig.
+    auto numberAt = [&item](std::size_t index, double& out) {
+      if (index >= item.Effect.size()) return false;
+      const std::string& text = item.Effect[index].Value;
+      char* end = nullptr;
+      out = std::strtod(text.c_str(), &end);
+      return !text.empty() && end != nullptr && *end == '\0';
+    };
+    if (names::Contains(names::kShovels, item.Name) || names::Contains(names::kRods, item.Name)) {
+      double bonus = 0;
+      if (numberAt(0, bonus) && (bonus < 0 || bonus > 100)) {
+        c.Problem(
+            kFile, label, At(at + ".Effect", 0) + ".Value",
+            "a tool's bonus is a percentage from 0 to 100, found " + Quoted(item.Effect[0].Value));
+      }
+    }
+    if (names::Contains(names::kShovels, item.Name)) {
+      double seconds = 0;
+      if (numberAt(1, seconds) && seconds < 0) {
+        c.Problem(kFile, label, At(at + ".Effect", 1) + ".Value",
+                  "a shovel's extra seconds cannot be negative");
+      }
+    }
+    if (item.SubType == ItemSubType::GuaJiCard) {
+      for (std::size_t e = 0; e < item.Effect.size(); ++e) {
+        const StringToString& effect = item.Effect[e];
+        char* end = nullptr;
+        const double value = std::strtod(effect.Value.c_str(), &end);
+        if (effect.Value.empty() || end == nullptr || *end != '\0') continue;
+        if (effect.Key == "挂机" && value <= 0) {
+          c.Problem(kFile, label, At(at + ".Effect", e) + ".Value",
+                    "an idle card waits a number of hours above 0");
+        }
+        if ((effect.Key == "钓鱼卡" || effect.Key == "采集卡") && value < 0) {
+          c.Problem(kFile, label, At(at + ".Effect", e) + ".Value",
+                    "a resource card's multiplier cannot be negative");
+        }
+      }
+    }
     for (std::size_t e = 0; e < item.Effect.size(); ++e) {
       if (item.Effect[e].Key == "送礼" && !IsWholeNumber(item.Effect[e].Value)) {
         c.Problem(kFile, label, At(at + ".Effect", e) + ".Value",

@@ -5,6 +5,8 @@
 #include "engine/base/Log.h"
 #include "engine/base/OrderedMap.h"
 #include "engine/base/Random.h"
+#include "game/activities/ActivityState.h"
+#include "game/activities/XuanShangBoard.h"
 #include "game/activities/XuanShangData.h"
 #include "game/base/ColorBuffer.h"
 #include "game/base/MessageHelper.h"
@@ -210,20 +212,9 @@ void SpecialEvents::AddGoodToPositive(int num) {
 }
 
 bool SpecialEvents::XuanShangMin(const std::string& itemName, int num) {
-  if (!InventoryMgr::ItemCheck(itemName, num, true)) return false;
-  InventoryMgr::AddItem(itemName, -num, true);
-  BattleRecords* records = BattleRecords::TryCurrent();
-  const WorldState* world = WorldState::TryCurrent();
-  if (records == nullptr || records->XuanShangs == nullptr || world == nullptr ||
-      world->Time == nullptr) {
-    return true;
-  }
-  const std::string giver = TalkEntries::MinYiShiNpcName();
-  for (XuanShangData& bounty : *records->XuanShangs) {
-    if (bounty.Name != "民以食为天" || bounty.Data.empty() || bounty.Data[0].Key != giver) continue;
-    bounty.UpdateResult(1, num, *world->Time);
-  }
-  return true;
+  // The board's rule: only an open food bounty of the giver takes the food, and it pays when met.
+  if (ActivityState::TryCurrent() == nullptr) return false;
+  return XuanShangBoard::XuanShangMin(itemName, num, TalkEntries::MinYiShiNpcName());
 }
 
 }  // namespace tolvarin

@@ -26,9 +26,9 @@ struct SpecialEvents {
   // The hand-in of "小混混的末日"; whether it was accepted.
   static bool CheckSpecial(const std::string& specialMiss);
   static void AddGoodToPositive(int num);
-  // The food hand-in of "民以食为天": takes `num` of the food and reports it to the bounties of
-  // the person whose bounty was opened last (TalkEntries::MinYiShiNpcName). Whether it was
-  // handed in.
+  // The food hand-in of "民以食为天" for the person whose bounty was opened last
+  // (TalkEntries::MinYiShiNpcName), by the board's rule (XuanShangBoard::XuanShangMin): nothing
+  // is taken unless that person's food bounty is open. Whether it was handed in.
   static bool XuanShangMin(const std::string& itemName, int num);
 };
 

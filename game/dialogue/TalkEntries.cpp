@@ -5,6 +5,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/io/Resources.h"
+#include "game/activities/XuanShangBoard.h"
 #include "game/activities/XuanShangData.h"
 #include "game/base/GamePresenter.h"
 #include "game/battle/BattleRecords.h"
@@ -113,8 +114,10 @@ void SpecialTalk(std::vector<TalkEntry>& out, const NpcData& person, DialogMgr& 
   const std::string name = person.Name;
   if (const BattleRecords* records = BattleRecords::TryCurrent(); records && records->XuanShangs) {
     for (const XuanShangData& bounty : *records->XuanShangs) {
+      // Past its deadline a food bounty takes nothing, so it is not offered either.
       if (bounty.Name != "民以食为天" || bounty.State != MissionState::ACCEPTED ||
-          bounty.Data.size() < 2 || bounty.Data[0].Key != name) {
+          bounty.Data.size() < 2 || bounty.Data[0].Key != name ||
+          XuanShangBoard::IsOverdue(bounty)) {
         continue;
       }
       const std::string food = bounty.Data[1].Key;

@@ -31,6 +31,7 @@ void RegisterSessionBindings(engine::LuaState& lua) {
   RegisterDialogueBindings(lua);
   RegisterMixBindings(lua);
   RegisterLeisureBindings(lua);
+  RegisterActivityBindings(lua);
 }
 
 void RegisterCoreBindings(engine::LuaState& lua) {

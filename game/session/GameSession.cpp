@@ -8,7 +8,8 @@
 
 namespace tolvarin {
 
-GameSession::GameSession() : engine::Node("GameSession"), people_(*this), world_(*this) {
+GameSession::GameSession()
+    : engine::Node("GameSession"), people_(*this), world_(*this), activities_(*this) {
   Point();
   InstalledPort<GameSession>::Install(*this);
   PeopleState::Install(people_);
@@ -17,9 +18,11 @@ GameSession::GameSession() : engine::Node("GameSession"), people_(*this), world_
   BattleRecords::Install(battles_);
   WorldState::Install(world_);
   MixState::Install(mix_);
+  ActivityState::Install(activities_);
 }
 
 GameSession::~GameSession() {
+  ActivityState::Remove(activities_);
   MixState::Remove(mix_);
   WorldState::Remove(world_);
   BattleRecords::Remove(battles_);
@@ -73,6 +76,12 @@ void GameSession::Point() {
   mix_.Medicines = &runtimeData_.Medicines;
   mix_.Makes = &runtimeData_.Makes;
   world_.Schedules = &internalData_.Schedules;
+  activities_.XuanShangs = &runtimeData_.XuanShangs;
+  activities_.XuanShangTime = &runtimeData_.XuanShangTime;
+  activities_.ShovelName = &runtimeData_.ShovelName;
+  activities_.RodName = &runtimeData_.RodName;
+  activities_.GuaJiCards = &runtimeData_.GuaJiCards;
+  activities_.TradeTemplates = &internalData_.Trades;
 }
 
 void GameSession::Attach(GameMgr& game) {
@@ -94,6 +103,10 @@ std::string GameSession::Catalogue::ExpandText(const std::string& text) const {
 
 void GameSession::People::ExpGained(const NpcData& person, int points) {
   XuanShangProgress::ExpGained(session_.runtimeData_.XuanShangs, person.Name, points);
+}
+
+int GameSession::Activities::WorldLevel() const {
+  return session_.runtimeData_.GetWorldLevel();
 }
 
 void GameSession::World::RefreshOnNewDay(bool save) {

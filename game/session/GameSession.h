@@ -2,6 +2,7 @@
 
 #include "engine/app/Node.h"
 #include "game/activities/MixState.h"
+#include "game/activities/ActivityState.h"
 #include "game/base/InstalledPort.h"
 #include "game/battle/BattleRecords.h"
 #include "game/characters/PeopleState.h"
@@ -67,6 +68,16 @@ class GameSession : public engine::Node, public InstalledPort<GameSession> {
     std::string ExpandText(const std::string& text) const override;
   };
 
+  // The board, the spots and the idle cards read the world level through the record.
+  class Activities : public ActivityState {
+   public:
+    explicit Activities(GameSession& session) : session_(session) {}
+    int WorldLevel() const override;
+
+   private:
+    GameSession& session_;
+  };
+
   void Point();
 
   SystemData systemData_;
@@ -78,6 +89,7 @@ class GameSession : public engine::Node, public InstalledPort<GameSession> {
   BattleRecords battles_;
   World world_;
   MixState mix_;
+  Activities activities_;
   GameMgr* game_ = nullptr;
 };
 

@@ -24,5 +24,6 @@ void RegisterDialogueBindings(engine::LuaState& lua);
 void RegisterMixBindings(engine::LuaState& lua);
 // The schedule catalogue and the books.
 void RegisterLeisureBindings(engine::LuaState& lua);
+void RegisterActivityBindings(engine::LuaState& lua);
 
 }  // namespace tolvarin

@@ -10,6 +10,7 @@
 #include "game/ui/UIMain.h"
 #include "game/ui/UIMgr.h"
 #include "game/ui/UiBindings.h"
+#include "game/ui/activities/ActivityBindings.h"
 #include "game/ui/common/CommonBindings.h"
 #include "game/ui/dialogue/DialogueUi.h"
 #include "game/ui/effect/EffectMgr.h"
@@ -69,6 +70,7 @@ void RegisterScriptBindings(engine::LuaState& lua) {
   RegisterCommonBindings(lua);
   RegisterEffectBindings(lua);
   RegisterCharacterIntroBindings(lua);
+  RegisterActivityUiBindings(lua);
 }
 
 }  // namespace tolvarin

@@ -8,6 +8,7 @@
 #include "game/base/Templates.h"
 #include "game/ui/EscapeClosable.h"
 #include "game/ui/UiTemplates.h"
+#include "game/ui/activities/ActivityTemplates.h"
 #include "game/ui/battle/BattleWindow.h"
 #include "game/ui/character/PeopleTemplates.h"
 #include "game/ui/common/CommonTemplates.h"
@@ -69,6 +70,7 @@ void UIMgr::OnCreated() {
   RegisterLogTemplates();
   RegisterMainTemplates();
   RegisterSaveTemplates();
+  RegisterActivityTemplates();
   RegisterTitleTemplates();
   RegisterSelectWindowTemplates();
   RegisterDetailTemplates();

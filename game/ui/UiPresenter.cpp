@@ -9,6 +9,7 @@
 #include "game/items/EquipmentBase.h"
 #include "game/ui/UIMgr.h"
 #include "game/ui/book/BookWindow.h"
+#include "game/ui/activities/SpotWindow.h"
 #include "game/ui/common/AlertWindow.h"
 #include "game/ui/common/CanvasOrder.h"
 #include "game/ui/common/ConfirmWindow.h"
@@ -93,6 +94,12 @@ bool UiPresenter::OpenBook(const std::string& title) {
 void UiPresenter::RefreshWindow(const std::string& name) {
   BaseWindow* window = UIMgr::GetWnd(name);
   if (window && window->isOpen()) window->Refresh();
+}
+
+bool UiPresenter::OpenSpotWindow(const std::string& name, int spot) {
+  if (!OpenWindow(name)) return false;
+  if (auto* window = dynamic_cast<SpotWindow*>(UIMgr::GetWnd(name))) window->DataInit(spot);
+  return true;
 }
 
 bool UiPresenter::ShowTalk(const std::vector<std::string>& options,

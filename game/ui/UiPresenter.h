@@ -21,6 +21,7 @@ class UiPresenter : public GamePresenter {
   bool OpenBook(const std::string& title) override;
   // An open window shows its content again (BaseWindow::Refresh).
   void RefreshWindow(const std::string& name) override;
+  bool OpenSpotWindow(const std::string& name, int spot) override;
   bool ShowTalk(const std::vector<std::string>& options,
                 const std::vector<Action>& actions) override;
   bool ShowItemList(const std::vector<std::string>& names, ItemChoice action, bool canRemove,

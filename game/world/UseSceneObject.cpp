@@ -30,6 +30,13 @@ void OpenWindow(const std::string& name) {
   if (!GamePresenter::Current().OpenWindow(name)) NotBuilt("window " + name);
 }
 
+// A spot window for the object's spot (its Level).
+void OpenSpotWindow(const std::string& name, int spot) {
+  if (spot < 0 || spot >= names::kSpotCount)
+    engine::Log::Debug("scene object: spot " + std::to_string(spot) + " is outside 0-2");
+  if (!GamePresenter::Current().OpenSpotWindow(name, spot)) NotBuilt("window " + name);
+}
+
 // The neighbour woken by the noise comes to fight; the battle ends the night's step.
 bool NeighbourBattle() {
   if (BattleData* battle = BattleData::Instance) {
@@ -76,9 +83,9 @@ void UseSceneObject::UseProperty(const SceneObjectData& obj, const std::string& 
   } else if (property == names::kBed) {
     MessageHelper::ShowConfirm(SleepQuestion, [level] { OnSleepConfirm(level); });
   } else if (property == names::kGathering) {
-    MessageHelper::ShowConfirm(GatherQuestion, [] { OpenWindow("GatherWindow"); });
+    MessageHelper::ShowConfirm(GatherQuestion, [level] { OpenSpotWindow("GatherWindow", level); });
   } else if (property == names::kFishing) {
-    MessageHelper::ShowConfirm(FishQuestion, [] { OpenWindow("FishWindow"); });
+    MessageHelper::ShowConfirm(FishQuestion, [level] { OpenSpotWindow("FishWindow", level); });
   }
 }
 

@@ -70,7 +70,8 @@ TEST(XuanShangDataTest, CompletionIsJudgedAtTheTimeGiven) {
     bool completes;
   } cases[] = {
       {"a day early", 2, 10, true},
-      {"the deadline hour itself", 3, 10, true},
+      {"the deadline hour itself has passed", 3, 10, false},
+      {"an hour before the deadline", 3, 9, true},
       {"one hour late", 3, 11, false},
       {"a day late", 4, 0, false},
   };
@@ -134,7 +135,7 @@ TEST_F(XuanShangProgressTest, CompletesOnlyWhenEveryTargetIsMetInTime) {
       {"last target met", {{"鲫鱼", 2}}, 4, 0, 0, 2, true},
       {"more than needed stops at 0", {{"鲫鱼", 2}}, 4, 0, 0, 9, true},
       {"a target of 0 needs nothing", {{"鲫鱼", 2}, {"草鱼", 0}}, 4, 0, 0, 2, true},
-      {"the deadline hour still counts", {{"鲫鱼", 2}}, 3, 10, 0, 2, true},
+      {"the deadline hour still counts", {{"鲫鱼", 2}}, 3, 10, 0, 2, false},
       {"one hour late", {{"鲫鱼", 2}}, 3, 9, 0, 2, false},
       {"another target still open", {{"鲫鱼", 2}, {"草鱼", 1}}, 4, 0, 0, 2, false},
       {"partly met", {{"鲫鱼", 2}}, 4, 0, 0, 1, false},

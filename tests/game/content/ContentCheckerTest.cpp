@@ -412,6 +412,82 @@ const std::vector<BreakCase>& RuleCases() {
                                           {{"Key", "增加钓鱼"}, {"Value", "5"}}}}});
                 }),
        "InternalData.json: 神之鱼竿 (#4): Items[4].Effect: a rod's effects are read by position"},
+      {"ShovelBonusAboveAHundred",
+       EditFile("InternalData.json",
+                [](Json& j) {
+                  j["Items"].push_back({{"Id", 1010},
+                                        {"Name", "神之铲子"},
+                                        {"Effect",
+                                         {{{"Key", "增加采集"}, {"Value", "130"}},
+                                          {{"Key", "增加采集时间"}, {"Value", "-2"}}}}});
+                }),
+       "Items[4].Effect[0].Value: a tool's bonus is a percentage from 0 to 100"},
+      {"ShovelNegativeSeconds",
+       EditFile("InternalData.json",
+                [](Json& j) {
+                  j["Items"].push_back({{"Id", 1010},
+                                        {"Name", "小铲子"},
+                                        {"Effect",
+                                         {{{"Key", "增加采集"}, {"Value", "5"}},
+                                          {{"Key", "增加采集时间"}, {"Value", "-2"}}}}});
+                }),
+       "Items[4].Effect[1].Value: a shovel's extra seconds cannot be negative"},
+      {"RodBonusBelowZero",
+       EditFile("InternalData.json",
+                [](Json& j) {
+                  j["Items"].push_back({{"Id", 1010},
+                                        {"Name", "老旧的鱼竿"},
+                                        {"Effect", {{{"Key", "增加钓鱼"}, {"Value", "-5"}}}}});
+                }),
+       "Items[4].Effect[0].Value: a tool's bonus is a percentage from 0 to 100"},
+      {"IdleCardOfNoHours",
+       EditFile("InternalData.json",
+                [](Json& j) {
+                  j["Items"].push_back({{"Id", 1010},
+                                        {"Name", "钓鱼卡:湖边"},
+                                        {"SubType", 10},
+                                        {"Effect",
+                                         {{{"Key", "挂机"}, {"Value", "0"}},
+                                          {{"Key", "挂机收益"}, {"Value", "0"}},
+                                          {{"Key", "钓鱼卡"}, {"Value", "1"}}}}});
+                }),
+       "Items[4].Effect[0].Value: an idle card waits a number of hours above 0"},
+      {"IdleCardOfTextHours",
+       EditFile("InternalData.json",
+                [](Json& j) {
+                  j["Items"].push_back({{"Id", 1010},
+                                        {"Name", "钓鱼卡:湖边"},
+                                        {"SubType", 10},
+                                        {"Effect",
+                                         {{{"Key", "挂机"}, {"Value", "两小时"}},
+                                          {{"Key", "挂机收益"}, {"Value", "0"}},
+                                          {{"Key", "钓鱼卡"}, {"Value", "1"}}}}});
+                }),
+       "\"挂机\" needs a number, found \"两小时\""},
+      {"ResourceCardOfNegativeMultiplier",
+       EditFile("InternalData.json",
+                [](Json& j) {
+                  j["Items"].push_back({{"Id", 1010},
+                                        {"Name", "采集卡:后山"},
+                                        {"SubType", 10},
+                                        {"Effect",
+                                         {{{"Key", "挂机"}, {"Value", "2"}},
+                                          {{"Key", "挂机收益"}, {"Value", "0"}},
+                                          {{"Key", "采集卡"}, {"Value", "-1"}}}}});
+                }),
+       "Items[4].Effect[2].Value: a resource card's multiplier cannot be negative"},
+      {"BattleCardOfNoEnemy",
+       EditFile("InternalData.json",
+                [](Json& j) {
+                  j["Items"].push_back({{"Id", 1010},
+                                        {"Name", "战斗卡:林小雨"},
+                                        {"SubType", 10},
+                                        {"Effect",
+                                         {{{"Key", "挂机"}, {"Value", "2"}},
+                                          {{"Key", "挂机收益"}, {"Value", "林小雨"}},
+                                          {{"Key", "战斗卡"}, {"Value", "1"}}}}});
+                }),
+       "\"挂机收益\" names \"林小雨\", but there is no enemy of that name"},
       {"BookNamedUnlikeItsSkill",
        EditFile("InternalData.json",
                 [](Json& j) {
