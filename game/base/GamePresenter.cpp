@@ -23,8 +23,11 @@ bool GamePresenter::OpenWindow(const std::string& /*name*/) {
   return false;
 }
 bool GamePresenter::OpenTrade(const std::string& /*shop*/, int /*ownerType*/) {
+  return false;
+}
 bool GamePresenter::OpenBook(const std::string& /*title*/) {
   return false;
+}
 bool GamePresenter::OpenSpotWindow(const std::string& name, int /*spot*/) {
   return OpenWindow(name);
 }

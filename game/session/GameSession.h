@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/app/Node.h"
-#include "game/activities/MixState.h"
 #include "game/activities/ActivityState.h"
+#include "game/activities/MixState.h"
 #include "game/base/InstalledPort.h"
 #include "game/battle/BattleRecords.h"
 #include "game/characters/PeopleState.h"
