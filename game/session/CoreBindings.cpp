@@ -29,6 +29,7 @@ void RegisterSessionBindings(engine::LuaState& lua) {
   RegisterEnumBindings(lua);
   RegisterBattleBindings(lua);
   RegisterDialogueBindings(lua);
+  RegisterMissionBindings(lua);
 }
 
 void RegisterCoreBindings(engine::LuaState& lua) {

@@ -22,6 +22,7 @@
 #include "game/session/ScriptBindings.h"
 #include "game/skills/SkillManager.h"
 #include "game/world/Mission.h"
+#include "game/world/MissionManager.h"
 #include "game/world/MissionSave.h"
 #include "game/world/MissionState.h"
 #include "game/world/WorldMgr.h"
@@ -32,48 +33,6 @@ namespace {
 DialogMgr& Dialog() {
   if (!DialogMgr::Instance) throw std::runtime_error("no dialogue manager is running");
   return *DialogMgr::Instance;
-}
-
-// The mission rules are not built yet: the bindings keep the mission's record so the story
-// can go on, and log what a mission manager would also do (messages, rewards).
-MissionSave* MissionRecord(const std::string& name) {
-  auto& missions = GameMgr::RtData().Missions;
-  if (MissionSave* save = missions.Find(name)) return save;
-  for (const Mission& m : GameMgr::InData().Missions) {
-    if (m.Name == name) {
-      MissionSave save;
-      save.Id = m.Id;
-      save.Name = name;
-      missions.Set(name, save);
-      return missions.Find(name);
-    }
-  }
-  engine::Log::Debug("DialogMgr: no mission " + name);
-  return nullptr;
-}
-
-void AcceptMission(const std::string& name) {
-  if (MissionSave* save = MissionRecord(name)) {
-    save->MissionState = MissionState::ACCEPTED;
-    save->Step = 0;
-    MessageHelper::ShowInfo("接受任务：" + name, 2.0f);
-  }
-}
-
-void UpdateMission(const std::string& name, int step) {
-  MissionSave* save = MissionRecord(name);
-  if (save == nullptr || save->MissionState != MissionState::ACCEPTED) {
-    engine::Log::Debug("DialogMgr: UpdateMiss of a mission not accepted: " + name);
-    return;
-  }
-  save->Step = step < 0 ? save->Step + 1 : step;
-}
-
-void CompleteMission(const std::string& name) {
-  if (MissionSave* save = MissionRecord(name)) {
-    save->MissionState = MissionState::COMPLETED;
-    MessageHelper::ShowInfo("完成任务：" + name, 2.0f);
-  }
 }
 
 bool CheckItemMulti(const std::vector<std::pair<std::string, int>>& wanted, bool show) {
@@ -171,10 +130,14 @@ void RegisterDialogueBindings(engine::LuaState& lua) {
                 })
       .Function("SwitchScene",
                 [](const std::string& scene) { WorldMgr::SwitchScene(scene, false, false); })
-      .Function("AcceptMission", [](const std::string& name) { AcceptMission(name); })
-      .Function("UpdateMiss", [](const std::string& name) { UpdateMission(name, -1); })
-      .Function("UpdateMiss", [](const std::string& name, int step) { UpdateMission(name, step); })
-      .Function("CompleteMission", [](const std::string& name) { CompleteMission(name); })
+      .Function("AcceptMission",
+                [](const std::string& name) { MissionManager::AcceptMission(name, true); })
+      .Function("UpdateMiss",
+                [](const std::string& name) { MissionManager::UpdateMission(name, -1); })
+      .Function("UpdateMiss", [](const std::string& name,
+                                 int step) { MissionManager::UpdateMission(name, step); })
+      .Function("CompleteMission",
+                [](const std::string& name) { MissionManager::CompleteMission(name); })
       .Function("AddItem",
                 [](const std::string& name, int num) { InventoryMgr::AddItem(name, num, true); })
       .Function("AddMoney", [](float num) { MyHelper::AddMoney(num, true); })

@@ -20,5 +20,6 @@ void RegisterSkillBindings(engine::LuaState& lua);
 void RegisterEnumBindings(engine::LuaState& lua);
 void RegisterBattleBindings(engine::LuaState& lua);
 void RegisterDialogueBindings(engine::LuaState& lua);
+void RegisterMissionBindings(engine::LuaState& lua);
 
 }  // namespace tolvarin
