@@ -5,6 +5,9 @@
 #include "engine/script/LuaBind.h"
 #include "engine/script/LuaState.h"
 #include "game/base/Pairs.h"
+#include "game/items/InventoryMgr.h"
+#include "game/items/ItemBase.h"
+#include "game/session/ItemUse.h"
 #include "game/session/ScriptBindings.h"
 #include "game/world/MissionManager.h"
 #include "game/world/MissionSave.h"
@@ -55,6 +58,24 @@ void RegisterMissionBindings(engine::LuaState& lua) {
         const MissionSave* save = MissionManager::GetMissonSave(name);
         return save == nullptr ? -1 : save->Step;
       });
+  // What the backpack screen does with its use button: "Used", "Kept", "Choosing" or
+  // "CannotUse".
+  lua.Table("ItemUse").Function("UseItem", [](const std::string& name) -> std::string {
+    const ItemBase* item = InventoryMgr::GetItem(name);
+    if (item == nullptr) return "CannotUse";
+    const ItemBase copy = *item;
+    switch (ItemUse::UseItem(copy)) {
+      case ItemUse::Outcome::Used:
+        return "Used";
+      case ItemUse::Outcome::Kept:
+        return "Kept";
+      case ItemUse::Outcome::Choosing:
+        return "Choosing";
+      case ItemUse::Outcome::CannotUse:
+        break;
+    }
+    return "CannotUse";
+  });
 }
 
 }  // namespace tolvarin

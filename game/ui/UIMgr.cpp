@@ -14,6 +14,7 @@
 #include "game/ui/log/LogTemplates.h"
 #include "game/ui/main/MainTemplates.h"
 #include "game/ui/minigame/MinigameTemplates.h"
+#include "game/ui/mission/MissionTemplates.h"
 #include "game/ui/save/SaveTemplates.h"
 #include "game/ui/select/SelectWindowTemplates.h"
 #include "game/ui/title/TitleTemplates.h"
@@ -68,6 +69,7 @@ void UIMgr::OnCreated() {
   RegisterDetailTemplates();
   RegisterInventoryTemplates();
   RegisterMinigameTemplates();
+  RegisterMissionTemplates();
   GamePresenter::Install(presenter_);
 }
 

@@ -16,6 +16,7 @@
 #include "game/ui/common/UIInfoPanel.h"
 #include "game/ui/detail/DetailWindow.h"
 #include "game/ui/minigame/PuzzleWindow.h"
+#include "game/ui/select/SelectNpcWindow.h"
 #include "game/ui/select/SelectWindow.h"
 #include "game/ui/widgets/PointerInput.h"
 #include "game/ui/widgets/TalkCommonPanel.h"
@@ -69,6 +70,14 @@ bool UiPresenter::OpenWindow(const std::string& name) {
   // A window that is neither placed nor has a template is not built yet: the caller says so.
   if (UIMgr::GetWnd(name) == nullptr && !Templates::Has("Prefabs/" + name)) return false;
   return UIMgr::OpenWnd(name) != nullptr;
+}
+
+bool UiPresenter::PickPerson(const std::string& title, const std::vector<std::string>& names,
+                             std::function<void(std::size_t)> onPick, Action onCancel) {
+  auto* picker = dynamic_cast<SelectNpcWindow*>(UIMgr::OpenWnd(SelectNpcWindow::WndName));
+  if (picker == nullptr) return false;
+  picker->UIInit(title, names, std::move(onPick), std::move(onCancel));
+  return true;
 }
 
 bool UiPresenter::ShowTalk(const std::vector<std::string>& options,
