@@ -47,7 +47,7 @@ SelectNpcWindow::SelectNpcWindow() : BaseWindow(WndName) {
   list_ = &card.Add<engine::ui::VerticalLayout>("People");
   list_->AnchorMinX = list_->AnchorMinY = 0.0f;
   list_->AnchorMaxX = list_->AnchorMaxY = 1.0f;
-  list_->Pad = {kPadding, kTop, kPadding, kPadding};
+  list_->Pad = {kPadding, kPadding, kTop, kPadding};
   list_->Spacing = kSpacing;
   list_->ChildAlignment = engine::ui::Align::UpperCenter;
   DialogLook::AddCloseButton(*this, [this] { Cancel(); });
