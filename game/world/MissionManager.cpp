@@ -225,6 +225,20 @@ std::vector<StringToInt>* MissionManager::GetAllTriggers(const std::string& miss
   return save == nullptr ? nullptr : &save->Triggers;
 }
 
+std::string MissionManager::SceneOffer(const Mission& mission, const std::string& scene) {
+  if (GetMissonSave(mission.Name) != nullptr) return "";
+  if (!CheckMissionCondition(&mission.Conditions)) return "";
+  const std::string entry(names::kSceneEntry);
+  for (const StringToInt& special : mission.Conditions.NeedSpecials) {
+    if (special.Key == names::kSceneSwitch) return mission.Name + "-1-" + special.Key;
+    if (special.Key.size() > entry.size() && special.Key.compare(0, entry.size(), entry) == 0 &&
+        special.Key.substr(entry.size()) == scene) {
+      return mission.Name + "-1-" + special.Key;
+    }
+  }
+  return "";
+}
+
 std::string MissionManager::StepGoal(const Mission& mission, int step) {
   if (step < 0 || step >= static_cast<int>(mission.Targets.size())) return "";
   return mission.Targets[static_cast<std::size_t>(step)].Description;

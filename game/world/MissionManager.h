@@ -46,6 +46,10 @@ class MissionManager {
   // Whether a mission not on record, or a repeatable one done and refreshed, may be offered now.
   static bool IsAvailable(const Mission& mission);
 
+  // The conversation a mission never taken starts on entering `scene` ("-1-切换场景" or
+  // "-1-场景" + scene), or "" when its conditions do not hold or name no such entry.
+  static std::string SceneOffer(const Mission& mission, const std::string& scene);
+
   // The step's goal with nothing expanded; "" when the step has no target.
   static std::string StepGoal(const Mission& mission, int step);
 

@@ -231,7 +231,12 @@ bool WorldMgr::CheckMissionOnSwitchScene() {
   for (const Mission& mission : *world.MissionTemplates) {
     const MissionSave* save = world.Missions->Find(mission.Name);
     // Missions never taken start through their conditions, which the mission manager judges.
-    if (save == nullptr || save->MissionState != MissionState::ACCEPTED) continue;
+    if (save == nullptr) {
+      const std::string offer = MissionManager::SceneOffer(mission, sceneName);
+      if (!offer.empty()) return Converse(offer);
+      continue;
+    }
+    if (save->MissionState != MissionState::ACCEPTED) continue;
     const std::string step = std::to_string(save->Step);
     for (const MissionTalk& talk : mission.Talks) {
       if (talk.Step != save->Step) continue;

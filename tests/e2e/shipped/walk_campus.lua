@@ -83,6 +83,12 @@ local function walk(label, expected)
   local t0, tp0, d0 = clock(), tp(), WorldMgr.Time.Day
   click(label)
   step(2)
+  -- A place may start a mission's conversation on entry: it is read to its end.
+  for _ = 1, 100 do
+    if not DialogMgr.IsBusy() then break end
+    clicknode("Band")
+    step(2)
+  end
   assert(here() == expected, "clicking " .. label .. " leads to " .. expected .. ", not " .. here())
   assert(clock() == t0 + 1, "a walk takes one hour")
   local want = tp0

@@ -307,3 +307,40 @@ TEST_F(MissionManagerTest, DefinitionLookups) {
 
 }  // namespace
 }  // namespace tolvarin
+
+namespace tolvarin {
+namespace {
+
+TEST_F(MissionManagerTest, SceneOffersOfMissionsNeverTaken) {
+  Mission anywhere = Make(40, "路遇", MissionType::SIDE, 1);
+  anywhere.Conditions.NeedSpecials = {Pair("切换场景", 0)};
+  Mission gym = Make(41, "馆中", MissionType::SIDE, 1);
+  gym.Conditions.NeedSpecials = {Pair("完成时限", 5), Pair("场景武术馆", 0)};
+  Mission high = gym;
+  high.Name = "高手";
+  high.Conditions.NeedLevel = 99;
+  Mission bare = Make(42, "无场景", MissionType::SIDE, 1);
+  bare.Conditions.NeedSpecials = {Pair("场景", 0)};
+  struct Case {
+    const Mission* mission;
+    std::string scene;
+    std::string offer;
+  };
+  const Case cases[] = {
+      {&anywhere, "操场", "路遇-1-切换场景"},
+      {&gym, "武术馆", "馆中-1-场景武术馆"},
+      {&gym, "操场", ""},
+      {&high, "武术馆", ""},
+      {&bare, "", ""},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(MissionManager::SceneOffer(*c.mission, c.scene), c.offer)
+        << c.mission->Name << " at " << c.scene;
+  }
+  GameMgr::InData().Missions.push_back(gym);
+  MissionManager::AcceptMission("馆中", false);
+  EXPECT_EQ(MissionManager::SceneOffer(gym, "武术馆"), "") << "taken already";
+}
+
+}  // namespace
+}  // namespace tolvarin
