@@ -11,8 +11,11 @@ else
   DialogMgr.Say("舍管阿姨", "嗯，看着是个老实孩子。去吧，有事来值班室找我。")
 end
 DialogMgr.UpdateMiss("新生报到")
+-- 0-舍管阿姨（完）
+
 -- 2-辅导员
 DialogMgr.Say("辅导员", "手续都办完了？好，欢迎来到望川。第一周先熟悉熟悉校园，食堂、图书馆、操场都转转。")
 DialogMgr.Say("辅导员", "对了，武术社这几天在招新，社长就在武术馆。你要是有兴趣，可以去看看。")
 DialogMgr.Say("player", "谢谢老师，我一定去。")
 DialogMgr.CompleteMission("新生报到")
+-- 2-辅导员（完）
