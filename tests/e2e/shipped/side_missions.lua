@@ -3,11 +3,13 @@
 -- chores at the objects. Each mission is a list of steps, played in order; a broken mission
 -- fails here with its name.
 -- Cheats (script calls a player cannot make): the main missions a side mission needs are
--- marked done; the player's level is set where a mission asks for one; the items a mission
+-- marked done; the player's level (and for the campus match the strength) is set where a
+-- mission asks for it; the items a mission
 -- asks to hand in (fish, herbs, pelts, coins, thugs' proofs, wood, pancakes, dog biscuits) are
 -- handed over, because fishing, gathering and battles are not played here. Story battles count
 -- as won until battles are played on screen. The photo puzzle of "破碎的合影" and the special
--- missions (random receivers and proofs) are left to their own scripts.
+-- missions with random receivers and proofs ("使命必达", "小混混的末日") are left to their own
+-- scripts.
 local rt = GameMgr.RtData
 
 local function readThrough(limit)
@@ -183,6 +185,9 @@ local missions = {
    {"go", "书库"}, {"chore", "书架", "整理杂书", 5}, {"go", "借阅大厅"},
    {"talk", "图书管理员", "听说图书馆晚上闹鬼？"}, {"give", "图书馆小混混证明", 3},
    {"talk", "图书管理员", "闹鬼的家伙已经被我赶走了。"}},
+  {"校园擂台赛", {"level", 15}, {"force", 15}, {"go", "武术馆"},
+   {"talk", "武术社社长", "这周的擂台赛，我想报名。"}, {"talk", "武术社社长", "我准备好上台了。"},
+   {"key", "Escape"}, {"hours", function() return MissionManager.IsCompleted("校园擂台赛") end, 12}},
   {"补考大作战", {"go", "国术课教室"}, {"talk", "老师", "老师，我想申请补考。"},
    {"chore", "斑驳的黑板", "擦黑板", 10}, {"talk", "老师", "黑板擦完了，可以补考了吗？"}},
 }
@@ -199,6 +204,11 @@ for _, m in ipairs(missions) do
       talk(s[2], s[3])
     elseif what == "give" then
       InventoryMgr.AddItem(s[2], s[3], false)
+    elseif what == "force" then
+      GameMgr.Player.Force = s[2]
+    elseif what == "key" then
+      key(s[2])
+      step(3)
     elseif what == "level" then
       GameMgr.Player.Level = s[2]
     elseif what == "hours" then
