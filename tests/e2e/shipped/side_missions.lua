@@ -185,6 +185,8 @@ local missions = {
    {"go", "书库"}, {"chore", "书架", "整理杂书", 5}, {"go", "借阅大厅"},
    {"talk", "图书管理员", "听说图书馆晚上闹鬼？"}, {"give", "图书馆小混混证明", 3},
    {"talk", "图书管理员", "闹鬼的家伙已经被我赶走了。"}},
+  {"破碎的合影", {"go", "樱园"}, {"talk", "崔雪儿", "你手里拿着的是什么？"},
+   {"talk", "崔雪儿", "让我试着把它拼起来。"}, {"puzzle"}},
   {"校园擂台赛", {"level", 15}, {"force", 15}, {"go", "武术馆"},
    {"talk", "武术社社长", "这周的擂台赛，我想报名。"}, {"talk", "武术社社长", "我准备好上台了。"},
    {"key", "Escape"}, {"hours", function() return MissionManager.IsCompleted("校园擂台赛") end, 12}},
@@ -204,6 +206,32 @@ for _, m in ipairs(missions) do
       talk(s[2], s[3])
     elseif what == "give" then
       InventoryMgr.AddItem(s[2], s[3], false)
+    elseif what == "puzzle" then
+      -- Every tile dragged onto its home, one swap each.
+      step(80)
+      for position = 0, 15 do
+        if visible("冒险成功") then break end
+        -- The tiles in board order; each button is named after the piece it shows.
+        local board = {}
+        for _, b in ipairs(clickable()) do
+          local n = b:match("^拼图(%d+)$")
+          if n then board[#board + 1] = tonumber(n) end
+        end
+        local here = board[position + 1]
+        assert(here, name .. ": a tile at " .. position)
+        if here ~= position then
+          drag("拼图" .. position, "拼图" .. here)
+          step(2)
+        end
+      end
+      assert(visible("冒险成功"), name .. ": the photo is whole")
+      click("确定")
+      step(4)
+      for _ = 1, 200 do
+        if DialogMgr.IsBusy() then break end
+        step(1)
+      end
+      assert(readThrough(), name .. ": the photo's conversation ends")
     elseif what == "force" then
       GameMgr.Player.Force = s[2]
     elseif what == "key" then
