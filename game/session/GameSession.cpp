@@ -5,6 +5,7 @@
 #include "game/characters/MyHelper.h"
 #include "game/characters/NpcData.h"
 #include "game/session/GameMgr.h"
+#include "game/session/MissionSpecials.h"
 
 namespace tolvarin {
 
@@ -84,6 +85,10 @@ std::string GameSession::Catalogue::ExpandText(const std::string& text) const {
 
 void GameSession::People::ExpGained(const NpcData& person, int points) {
   XuanShangProgress::ExpGained(session_.runtimeData_.XuanShangs, person.Name, points);
+}
+
+void GameSession::World::StartSpecialMission(const std::string& name) {
+  MissionSpecials::Start(name);
 }
 
 void GameSession::World::RefreshOnNewDay(bool save) {

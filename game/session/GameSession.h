@@ -55,6 +55,7 @@ class GameSession : public engine::Node, public InstalledPort<GameSession> {
    public:
     explicit World(GameSession& session) : session_(session) {}
     void RefreshOnNewDay(bool save) override;
+    void StartSpecialMission(const std::string& name) override;
 
    private:
     GameSession& session_;

@@ -139,9 +139,7 @@ bool MissionManager::AcceptMission(const std::string& name, bool show) {
   }
   records->Set(name, std::move(save));
   if (mission->MissionType == MissionType::SPECIAL) {
-    // The random targets of special missions are chosen by their own set-up, which runs from
-    // the "-开始" conversation's script where it exists.
-    engine::Log::Debug("AcceptMission: special mission " + name + " accepted");
+    if (WorldState* world = WorldState::TryCurrent()) world->StartSpecialMission(name);
   }
   if (show) MessageHelper::ShowInfo("接受任务:" + name, 1.5f);
   return true;

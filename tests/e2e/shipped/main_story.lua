@@ -13,9 +13,11 @@ local rt = GameMgr.RtData
 -- Reads the running conversation to its end; a menu takes its first answer.
 local function readThrough(limit)
   for _ = 1, limit or 300 do
+    -- A special mission's notice is confirmed.
+    if visible("开始特殊任务:") then pcall(click, "确定") end
     local menu = pcall(clicknode, "Option0")
     if not menu then
-      if not DialogMgr.IsBusy() then return true end
+      if not DialogMgr.IsBusy() and not visible("开始特殊任务:") then return true end
       pcall(clicknode, "Band")
     end
     step(2)

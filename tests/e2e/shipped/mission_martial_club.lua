@@ -10,7 +10,13 @@ local rt = GameMgr.RtData
 
 local function busyOver(limit, options)
   for _ = 1, limit or 200 do
-    if not DialogMgr.IsBusy() then return true end
+    -- A special mission's notice is confirmed.
+    if visible("开始特殊任务:") then
+      assert(visible("完成时限：72小时"), "the notice tells the time limit")
+      pcall(click, "确定")
+      step(2)
+    end
+    if not DialogMgr.IsBusy() and not visible("开始特殊任务:") then return true end
     local picked = false
     for _, o in ipairs(options or {}) do
       if visible(o) then

@@ -8,15 +8,16 @@
 -- asks to hand in (fish, herbs, pelts, coins, thugs' proofs, wood, pancakes, dog biscuits) are
 -- handed over, because fishing, gathering and battles are not played here. Story battles count
 -- as won until battles are played on screen. The photo puzzle of "破碎的合影" and the special
--- missions with random receivers and proofs ("使命必达", "小混混的末日") are left to their own
--- scripts.
+-- delivery with its random receivers ("使命必达") is left to its own script.
 local rt = GameMgr.RtData
 
 local function readThrough(limit)
   for _ = 1, limit or 300 do
+    -- A special mission's notice is confirmed.
+    if visible("开始特殊任务:") then pcall(click, "确定") end
     local menu = pcall(clicknode, "Option0")
     if not menu then
-      if not DialogMgr.IsBusy() then return true end
+      if not DialogMgr.IsBusy() and not visible("开始特殊任务:") then return true end
       pcall(clicknode, "Band")
     end
     step(2)
@@ -190,6 +191,8 @@ local missions = {
   {"校园擂台赛", {"level", 15}, {"force", 15}, {"go", "武术馆"},
    {"talk", "武术社社长", "这周的擂台赛，我想报名。"}, {"talk", "武术社社长", "我准备好上台了。"},
    {"key", "Escape"}, {"hours", function() return MissionManager.IsCompleted("校园擂台赛") end, 12}},
+  {"小混混的末日", {"go", "武术馆"}, {"talk", "孙不群", "孙老师，最近校园治安怎么样？"},
+   {"proofs"}, {"talk", "孙不群", "您要的证明，我都带来了。"}},
   {"补考大作战", {"go", "国术课教室"}, {"talk", "老师", "老师，我想申请补考。"},
    {"chore", "斑驳的黑板", "擦黑板", 10}, {"talk", "老师", "黑板擦完了，可以补考了吗？"}},
 }
@@ -232,6 +235,13 @@ for _, m in ipairs(missions) do
         step(1)
       end
       assert(readThrough(), name .. ": the photo's conversation ends")
+    elseif what == "proofs" then
+      -- The two proofs the set-up asked for, and how many: triggers 1 to 4 after the limit.
+      local first, second = MissionManager.GetTriggerKey(name, 1), MissionManager.GetTriggerKey(name, 3)
+      local n1, n2 = tonumber(MissionManager.GetTriggerKey(name, 2)), tonumber(MissionManager.GetTriggerKey(name, 4))
+      assert(first ~= second and n1 and n2 and n2 > n1, name .. ": two proofs, more of the second")
+      InventoryMgr.AddItem(first, n1, false)
+      InventoryMgr.AddItem(second, n2, false)
     elseif what == "force" then
       GameMgr.Player.Force = s[2]
     elseif what == "key" then
