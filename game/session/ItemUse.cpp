@@ -236,8 +236,10 @@ ItemUse::Outcome ItemUse::UseItem(const ItemBase& item) {
   }
   bool read = false;
   if (item.ItemType == ItemType::BOOK && HaveBook(item.Name)) {
-    read = GamePresenter::Current().OpenWindow("BookWindow");
-    if (!read) engine::Log::Debug("UseItem: no book reader for " + item.Name);
+    // Read, whether or not the reader is on screen yet.
+    if (!GamePresenter::Current().OpenWindow("BookWindow")) {
+      engine::Log::Debug("UseItem: no book reader for " + item.Name);
+    }
     read = true;
   }
   const bool keep = item.ItemType == ItemType::BOOK && item.SubType == ItemSubType::Null;
