@@ -1,5 +1,6 @@
 // tolvarin-check: validates a content folder and prints one line per problem.
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -7,7 +8,9 @@
 #include "engine/base/Text.h"
 #include "engine/io/Resources.h"
 #include "engine/ui/text/CharClass.h"
+#include "game/content/BattleBalance.h"
 #include "game/content/ContentChecker.h"
+#include "game/content/ContentSet.h"
 
 #ifndef TOLVARIN_DEFAULT_CONTENT
 #define TOLVARIN_DEFAULT_CONTENT "content"
@@ -26,11 +29,13 @@ std::string Padded(const std::string& label, std::size_t columns) {
 
 void Usage(std::FILE* to = stderr) {
   std::fputs(
-      "usage: tolvarin-check [--stats] [--only GROUPS] [DIR]\n"
+      "usage: tolvarin-check [--stats] [--only GROUPS] [--battles [N]] [DIR]\n"
       "  DIR          the content folder (default: $TOLVARIN_CONTENT, else the installed or\n"
       "               shipped content)\n"
       "  --stats      also print the content counts against their minimums\n"
       "  --only G,G   run only these checks: records, references, rules, required, counts\n"
+      "  --battles N  fight every story battle of the content N times (default 200) in\n"
+      "               automatic mode and print the win rates and mean turns\n"
       "Prints one line per problem (file: record: field: what is wrong); exits 1 on any.\n",
       to);
 }
@@ -41,6 +46,7 @@ int main(int argc, char** argv) {
   bool stats = false;
   unsigned groups = tolvarin::kAllCheckGroups;
   std::string folder;
+  int battles = 0;
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
     if (arg == "--stats") {
@@ -51,6 +57,16 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "tolvarin-check: unknown check group \"%s\" (known: %s)\n",
                      unknown.c_str(), tolvarin::CheckGroupNames().c_str());
         return 2;
+      }
+    } else if (arg == "--battles") {
+      battles = 200;
+      if (i + 1 < argc && argv[i + 1][0] >= '0' && argv[i + 1][0] <= '9') {
+        const long n = std::strtol(argv[++i], nullptr, 10);
+        if (n < 1 || n > 100000) {
+          std::fprintf(stderr, "tolvarin-check: --battles wants a count from 1 to 100000\n");
+          return 2;
+        }
+        battles = static_cast<int>(n);
       }
     } else if (arg == "--help" || arg == "-h") {
       Usage(stdout);
@@ -68,6 +84,14 @@ int main(int argc, char** argv) {
   if (!std::filesystem::is_directory(dir)) {
     std::fprintf(stderr, "tolvarin-check: %s is not a folder\n", dir.string().c_str());
     return 2;
+  }
+  if (battles > 0) {
+    tolvarin::CheckReport loading;
+    const tolvarin::ContentSet content = tolvarin::ContentSet::Load(dir, loading);
+    const auto cases = tolvarin::ShippedBattleCases(content, dir);
+    const auto results = tolvarin::RunBattleBalance(content, cases, battles);
+    std::printf("%s", tolvarin::BalanceTable(results).c_str());
+    return 0;
   }
   const tolvarin::CheckReport report = tolvarin::CheckContentFolder(dir, groups);
   for (const tolvarin::ContentProblem& problem : report.Problems()) {

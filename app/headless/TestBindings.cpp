@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/app/App.h"
 #include "engine/base/WallClock.h"
 #include "engine/io/Files.h"
@@ -97,6 +99,38 @@ void WriteShot(engine::App& app, const std::string& shotsDir, const std::string&
   if (engine::Status s = engine::sdl::Shot(app.Root(), path, width, height, nullptr, Sky); !s) {
     throw std::runtime_error("shot: " + s.Error());
   }
+}
+
+// The battle for state(): turn, engine state, result and every unit with life, inner force
+// and the states it holds.
+std::string BattleJson(const BattleData& bd) {
+  static const char* kStates[] = {"NULL", "CHOOSE", "WAITING", "PLAY", "ANIMING"};
+  static const char* kUnitStates[] = {"NULL", "CHOOSED", "ACTIONING", "WAITING", "DEAD"};
+  static const char* kResults[] = {"Success", "Fail", "Escape"};
+  nlohmann::json j;
+  j["Turn"] = bd.TurnNum;
+  j["State"] = kStates[static_cast<int>(bd.battleState())];
+  j["Result"] = bd.AwaitingQuit() ? nlohmann::json(kResults[static_cast<int>(bd.Result)])
+                                  : nlohmann::json(nullptr);
+  j["NowUnit"] = bd.NowUnit;
+  nlohmann::json units = nlohmann::json::array();
+  for (const BattleUnit& u : bd.Units) {
+    nlohmann::json states = nlohmann::json::object();
+    for (const auto* list : {&u.GoodStates, &u.BadStates})
+      for (const StringToInt& e : *list)
+        if (e.Value > 0) states[e.Key] = e.Value;
+    units.push_back({{"ListId", u.ListId},
+                     {"Kind", u.Kind},
+                     {"Name", u.Unit.Name},
+                     {"Hp", u.Unit.GetHp()},
+                     {"MaxHp", u.Unit.MaxHp},
+                     {"Mp", u.Unit.GetMp()},
+                     {"MaxMp", u.Unit.MaxMp},
+                     {"UnitState", kUnitStates[static_cast<int>(u.UnitState)]},
+                     {"States", states}});
+  }
+  j["Units"] = units;
+  return j.dump();
 }
 
 }  // namespace
@@ -192,7 +226,16 @@ void RegisterTestBindings(engine::LuaState& lua, engine::App& app, engine::ui::I
                 []() -> std::optional<std::string> {
                   if (!GameMgr::Instance || !GameMgr::Instance->IsGameStarted())
                     return std::nullopt;
-                  return engine::json::Write(GameMgr::RtData());
+                  std::string text = engine::json::Write(GameMgr::RtData());
+                  // A battle on screen is part of what the player sees: it comes last, so the
+                  // text outside battles is the save's text.
+                  if (BattleData* bd = BattleData::Instance;
+                      bd && !text.empty() && text.back() == '}' &&
+                      (bd->IsRunning() || bd->AwaitingQuit())) {
+                    text.pop_back();
+                    text += ",\"Battle\":" + BattleJson(*bd) + "}";
+                  }
+                  return text;
                 })
       // The battle in progress: turn, state, result and every unit with life, inner force and
       // states; nothing when no battle was set up in this scene.

@@ -1,3 +1,4 @@
--- 松树上的胖橘猫。
-DialogMgr.Narrate("一棵老松树的树杈上，蹲着一团橘色的毛球，正冲你“哈——”地哈气。")
+-- 树上的胖橘猫。
+DialogMgr.Narrate("一棵老松树的树杈上，趴着一团橘色的毛球。")
+DialogMgr.Narrate("它睁开一只眼睛看了看你，然后“哈——”地冲你哈了一口气。")
 DialogMgr.UpdateMiss("新开的宠物店猫")

@@ -1,3 +1,3 @@
--- 操场五圈。
-DialogMgr.Narrate("清晨的操场上雾蒙蒙的，你一圈一圈地跑，五圈下来浑身冒着热气。")
+-- 晨跑五圈。
+DialogMgr.Narrate("天刚蒙蒙亮，你绕着操场跑了五圈，呼出的气在晨光里变成白雾。")
 DialogMgr.UpdateMiss("晨跑打卡")

@@ -1,3 +1,3 @@
--- 擂台赛成绩公布。
-DialogMgr.Narrate("武术社的群里发来了擂台赛的成绩单，你的名字排在新秀组第一。")
+-- 成绩公布。
+DialogMgr.Narrate("擂台赛的成绩贴在武术馆门口，你的名字排在前面。")
 DialogMgr.CompleteMission("校园擂台赛")

@@ -1,5 +1,4 @@
--- 拦住了崔乐。
-DialogMgr.Narrate("崔乐被你按在草地上，挣了两下，忽然“哇”地哭了出来。")
-DialogMgr.Say("崔乐", "我就是想让我姐多看我一眼……她一上大学就不理我了……")
-DialogMgr.Say("player", "东西还回去，剩下的去跟你姐说。")
+-- 抓住了崔乐。
+DialogMgr.Narrate("崔乐一屁股坐在地上，抹着眼泪哭了起来。")
+DialogMgr.Say("崔乐", "我就是……我就是想让堂姐多看我一眼。她一上大学，连电话都不回了。")
 DialogMgr.UpdateMiss("樱园的小偷")

@@ -1,6 +1,7 @@
--- 新社员第一次以社员身份走进武术馆。
-DialogMgr.Narrate("你刚推开武术馆的门，里面的老社员们就列成两排，噼里啪啦地鼓起掌来。")
-DialogMgr.Say("陈秋风", "欢迎新人！来一个！来一个！")
-DialogMgr.Narrate("在一片起哄声里，你硬着头皮打了半套广播体操。大家笑成一团，却没有一个人笑话你。")
-DialogMgr.Say("武术社社长", "行了，别闹了。新来的，过来领社服。")
+-- 新社员到武术馆报到。
+DialogMgr.Narrate("你刚跨进武术馆的门槛，两排老社员“啪啪啪”地鼓起掌来。")
+DialogMgr.Say("武术社老社员", "新来的！表演一个！")
+DialogMgr.Say("player", "表演……表演什么？")
+DialogMgr.Say("武术社老社员", "随便！翻个跟头也行！")
+DialogMgr.Narrate("你硬着头皮打了一套爷爷教的拳，收势的时候，掌声比刚才还响。")
 DialogMgr.UpdateMiss("武术社招新")

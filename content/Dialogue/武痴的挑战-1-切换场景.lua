@@ -1,4 +1,6 @@
 -- 武痴拦路下战书。
-DialogMgr.Narrate("一个穿着对襟练功服的人突然横在路中间，双手递上一个信封，封面上用毛笔写着“战书”两个大字。")
-DialogMgr.Say("武痴", "听说樱园的事是你办的。在下习武十二年，想领教领教。明日操场，不见不散。")
+DialogMgr.Say("武痴", "站住！你就是武术社新来的那个？")
+DialogMgr.Narrate("一个穿着练功服的高个子拦在路中间，双手递上一封信。信封上是毛笔写的三个大字：挑战书。")
+DialogMgr.Say("武痴", "明日操场，一决高下。不来的是孬种。")
+DialogMgr.Say("player", "……好，我接了。")
 DialogMgr.AcceptMission("武痴的挑战")

@@ -1,3 +1,3 @@
--- 打跑了雇来的混混。
-DialogMgr.Narrate("两个混混挨了几下，互相看了一眼，揣着钱一溜烟跑出了操场。")
+-- 打发了武痴的帮手。
+DialogMgr.Narrate("两个混混挨了几下，一边喊着“钱不要了”一边跑出了操场。")
 DialogMgr.UpdateMiss("武痴的挑战")

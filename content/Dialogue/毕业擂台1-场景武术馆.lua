@@ -1,5 +1,7 @@
 -- 毕业擂台。
-DialogMgr.Narrate("武术馆里座无虚席，连窗台上都坐满了人。你踏上擂台的那一刻，掌声像潮水一样涌来。")
-DialogMgr.Narrate("对手是体育学院的师兄，一拳一脚都沉得吓人。你想起老渔夫说的话，不硬顶，顺着他的劲走。")
-DialogMgr.Narrate("最后一招，你借力一带，师兄踉跄着退出了擂台边线。全场安静了一秒，然后炸开了锅。")
+EffectMgr.ShowStory("毕业擂台")
+DialogMgr.Narrate("武术馆里座无虚席，连窗台上都挤满了人。")
+DialogMgr.Narrate("锣声一响，你和对手同时上前。十几个回合过去，全场安静得只听得见脚步声。")
+DialogMgr.Narrate("最后一掌停在对手胸前一寸。全场先是一静，接着爆发出震耳的掌声。")
+EffectMgr.CloseStory()
 DialogMgr.UpdateMiss("毕业擂台")

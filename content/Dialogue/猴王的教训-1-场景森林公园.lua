@@ -1,4 +1,4 @@
--- 猴子回来报仇了。
-DialogMgr.Narrate("树林里忽然一阵哗啦啦响，那只猴子又出现了，身后还跟着一大群猴子猴孙。")
-DialogMgr.Say("player", "（看来是来报仇的。）")
+-- 猴子带着帮手回来了。
+DialogMgr.Narrate("树上一阵哗啦啦的响声，那只猴子又来了——这回身后跟着一大群猴子猴孙。")
+DialogMgr.Say("player", "看来是来报仇的。")
 DialogMgr.AcceptMission("猴王的教训")

@@ -1,3 +1,3 @@
--- 黑板擦干净了。
-DialogMgr.Narrate("擦到第十遍，黑板黑得发亮，能照出你满是粉笔灰的脸。")
+-- 黑板擦完了。
+DialogMgr.Narrate("黑板亮得能照出人影，你甚至看见了自己脸上的粉笔灰。")
 DialogMgr.UpdateMiss("补考大作战")

@@ -1,3 +1,3 @@
 -- 饭点过去了。
-DialogMgr.Narrate("饭点过去了，最后一波学生端着餐盘离开，后厨终于清闲了下来。")
+DialogMgr.Narrate("饭点终于过去了，后厨安静下来，只剩下洗碗池里哗哗的水声。")
 DialogMgr.UpdateMiss("食堂帮厨")

@@ -1,3 +1,3 @@
 -- 猴子服了。
-DialogMgr.Narrate("猴群四散奔逃。那只猴子耷拉着脑袋，从树洞里掏出一堆抢来的东西，推到你脚边。")
+DialogMgr.Narrate("猴子这回彻底服了，把藏在树洞里的东西一样一样地捧了出来。")
 DialogMgr.CompleteMission("猴王的教训")

@@ -1,22 +1,23 @@
--- 任务“鸡鸣岛的潮声”的分步对话，按“步骤-人名”分段，每段首尾各标一次。
+-- 任务“鸡鸣岛的潮声”的分步对话。
+-- 每一段前后各有一行同样的“步骤-人名”标记，谈话面板只运行两行标记之间的部分。
 
 -- 0-老渔夫
 if DialogMgr.CheckItemMulti("鲍鱼", "海参", "", "", 1, 2, 0, 0, true) then
   DialogMgr.AddItem("鲍鱼", -1)
   DialogMgr.AddItem("海参", -2)
-  DialogMgr.Say("老渔夫", "好，好！就是这个味儿。")
-  DialogMgr.Narrate("老人刚把锅架上，天边就滚来一层黑云，雨点砸在船板上噼啪作响。")
-  DialogMgr.Say("老渔夫", "潮来了。别走了，在我这儿躲两天，等风停了我有东西给你。")
+  DialogMgr.Say("老渔夫", "好，好。你坐，等潮过去，我有东西教你。")
+  DialogMgr.Narrate("天边压过来一片黑云，转眼间暴雨就砸了下来。")
+  EffectMgr.ControlRain(true)
   DialogMgr.UpdateMiss("鸡鸣岛的潮声")
   MissionManager.SetTrigger("鸡鸣岛的潮声", "等待时间1", 48)
 else
   DialogMgr.Say("老渔夫", "不急，不急。潮还有几天才到。")
 end
--- 0-老渔夫（完）
+-- 0-老渔夫
 
 -- 2-老渔夫
-DialogMgr.Say("老渔夫", "我年轻的时候，在这片海上跟潮水斗了三十年。潮水教会我一件事：不能硬顶，要顺着它的劲走。")
-DialogMgr.Say("老渔夫", "这套吐纳的法子，是我从潮声里悟出来的，传给你吧。")
+DialogMgr.Say("老渔夫", "我年轻的时候，在这片海上跟浪头较了一辈子劲。浪来了不躲，浪退了不追。")
+DialogMgr.Say("老渔夫", "这套呼吸的法子叫潮汐功，我教给你，你再教给你的伙伴。")
 DialogMgr.AddGongFaToNpc("潮汐功", 0)
 DialogMgr.CompleteMission("鸡鸣岛的潮声")
--- 2-老渔夫（完）
+-- 2-老渔夫

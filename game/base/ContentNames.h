@@ -248,6 +248,12 @@ inline constexpr Name kObjectProperties[] = {kBountyBoard, kComputer, kBookshelf
 inline constexpr int kSpotCount = 3;
 // The computer: an object in a scene and the shop it opens.
 inline constexpr Name kComputerObject = "破旧的游戏本";
+// The mystery game on the computer: chapter k is the conversation "谁是真凶k" and sets the tag
+// of the same name, which opens chapter k + 1.
+inline constexpr Name kMysteryTitle = "谁是真凶";
+inline constexpr int kMysteryChapters = 3;
+// Pictures of the puzzles: those whose name holds the mission and puzzle name are candidates.
+inline constexpr Name kPuzzleFolder = "Puzzles";
 // Eggs come from an object or person of this name.
 inline constexpr Name kHen = "母鸡";
 

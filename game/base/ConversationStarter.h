@@ -15,6 +15,9 @@ class ConversationStarter : public InstalledPort<ConversationStarter> {
   virtual ~ConversationStarter() = default;
   // Whether a conversation was started.
   virtual bool StartConversation(const std::string& name) = 0;
+  // Runs the script of that name itself, even where a block of the same name exists (the
+  // opening's script asks for the name, its block of the same name then tells the story).
+  virtual bool RunScript(const std::string& name) { return StartConversation(name); }
 };
 
 }  // namespace tolvarin

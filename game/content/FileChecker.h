@@ -48,5 +48,7 @@ std::unique_ptr<FileChecker> MakeTitleChecker();
 std::unique_ptr<FileChecker> MakeScheduleChecker();
 std::unique_ptr<FileChecker> MakeSmallTalkChecker();
 std::unique_ptr<FileChecker> MakeRecipeChecker();
+std::unique_ptr<FileChecker> MakeMinigameChecker();
+std::unique_ptr<FileChecker> MakeDialogueChecker();
 
 }  // namespace tolvarin

@@ -20,6 +20,8 @@ const std::vector<std::unique_ptr<FileChecker>>& FileCheckers() {
     list.push_back(MakeScheduleChecker());
     list.push_back(MakeSmallTalkChecker());
     list.push_back(MakeRecipeChecker());
+    list.push_back(MakeMinigameChecker());
+    list.push_back(MakeDialogueChecker());
     return list;
   }();
   return checkers;

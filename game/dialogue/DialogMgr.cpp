@@ -10,12 +10,15 @@
 #include "engine/script/LuaState.h"
 #include "game/base/EventCode.h"
 #include "game/base/EventManager.h"
+#include "game/base/GamePresenter.h"
 #include "game/base/Pairs.h"
 #include "game/characters/NpcData.h"
 #include "game/characters/PeopleState.h"
 #include "game/dialogue/DialogueDisplay.h"
 #include "game/dialogue/LuaMarker.h"
 #include "game/dialogue/PlayerName.h"
+#include "game/items/InventoryMgr.h"
+#include "game/items/ItemBase.h"
 #include "game/skills/SkillManager.h"
 #include "game/world/WorldState.h"
 
@@ -151,13 +154,25 @@ bool DialogMgr::ExecuteLuaScript(const std::string& fileName, const std::string&
     return false;
   }
   const std::string chunk = content.empty() ? path : path + " [" + content + "]";
-  if (running_ != 0) {
-    // Asked for by a script: it runs after that one, as a conversation of its own.
+  if (running_ != 0 || IsBusy()) {
+    // Asked for by a script, or while a conversation waits for the player: it runs after that
+    // one, as a conversation of its own.
     std::string code = std::move(*piece);
     queue_.push_back([this, code, chunk] { RunScript(code, chunk, nullptr); });
     return true;
   }
   return RunScript(std::move(*piece), chunk, nullptr);
+}
+
+bool DialogMgr::RunScript(const std::string& name) {
+  if (!HaveConversation(name)) {
+    Log("no conversation " + name);
+    return false;
+  }
+  return Request([this, name] {
+    SetPlayerName(false);
+    ExecuteLuaScript(name, "");
+  });
 }
 
 bool DialogMgr::ExecuteLuaText(const std::string& code, const std::string& chunkName) {
@@ -383,6 +398,18 @@ void DialogMgr::SetChartInt(int a) {
 void DialogMgr::SetChartBool(bool a) {
   if (auto* s = flowDict.Find(SettingsChart)) s->SetBool("Bool", a);
 }
+std::string DialogMgr::SettingsStr() const {
+  const auto* s = flowDict.Find(SettingsChart);
+  return s ? s->GetString("String") : std::string();
+}
+int DialogMgr::SettingsInt() const {
+  const auto* s = flowDict.Find(SettingsChart);
+  return s ? s->GetInt("Int") : 0;
+}
+bool DialogMgr::SettingsBool() const {
+  const auto* s = flowDict.Find(SettingsChart);
+  return s ? s->GetBool("Bool") : false;
+}
 bool DialogMgr::ChartBool(const std::string& a) const {
   const auto* c = flowDict.Find(MainChart);
   return c ? c->GetBool(a) : false;
@@ -453,6 +480,40 @@ int DialogMgr::CheckSpeciaTag(const std::string& name) {
 
 void DialogMgr::BlockSayDialogClick(float seconds) {
   if (DialogueDisplay* display = DialogueDisplay::TryCurrent()) display->BlockSayClick(seconds);
+}
+
+// ---- pickers of scripts ----
+
+void DialogMgr::ShowItemSelect(const std::vector<std::string>& items, const std::string& callName,
+                               const std::string& title, bool /*canRemove*/, bool autoUse) {
+  std::vector<std::string> names;
+  for (const std::string& item : items) {
+    if (!item.empty()) names.push_back(item);
+  }
+  DialogueDisplay* display = DialogueDisplay::TryCurrent();
+  if (names.empty() || display == nullptr) {
+    Log("ShowItemSelect " + (title.empty() ? std::string("选择物品") : title) +
+        ": nothing to choose, or no menu");
+    return;
+  }
+  auto alive = std::weak_ptr<int>(token_);
+  display->ShowMenu(names, [this, names, callName, autoUse, alive](std::size_t i) {
+    if (alive.expired() || i >= names.size()) return;
+    const ItemBase* item = InventoryMgr::GetItem(names[i]);
+    if (item == nullptr) {
+      Log("ShowItemSelect: no item " + names[i]);
+      return;
+    }
+    if (autoUse) InventoryMgr::AddItem(names[i], -1, true);
+    SetChartInt(item->Id);
+    timers_.push_back({0.25f, [this, callName](json) { StartConversation(callName, ""); }});
+  });
+}
+
+bool DialogMgr::SetGamePuzzle(const std::string& miss, const std::string& name, int size) {
+  if (GamePresenter::Current().StartPuzzle(miss, name, size)) return true;
+  Log("SetGamePuzzle " + miss + " " + name + " " + std::to_string(size) + ": no puzzle window");
+  return false;
 }
 
 // ---- the flowchart host ----

@@ -53,6 +53,8 @@ class DialogMgr : public Singleton<DialogMgr>,
   // it started or waits its turn.
   bool StartConversation(const std::string& title, const std::string& content);
   bool StartConversation(const std::string& name) override { return StartConversation(name, ""); }
+  // The script "Dialogue/" + name as a conversation of its own (waiting its turn).
+  bool RunScript(const std::string& name) override;
   bool HaveConversation(const std::string& title, const std::string& content = "") const;
   // The script "Dialogue/" + fileName, or its piece after the marker `content`.
   bool ExecuteLuaScript(const std::string& fileName, const std::string& content = "");
@@ -81,6 +83,10 @@ class DialogMgr : public Singleton<DialogMgr>,
   void SetChartStr(const std::string& a);
   void SetChartInt(int a);
   void SetChartBool(bool a);
+  // "String", "Int" and "Bool" of "Settings", as the conversations read them.
+  std::string SettingsStr() const;
+  int SettingsInt() const;
+  bool SettingsBool() const;
   bool ChartBool(const std::string& a) const;
   int ChartInt(const std::string& a) const;
   std::string ChartStr(const std::string& a) const;
@@ -100,6 +106,16 @@ class DialogMgr : public Singleton<DialogMgr>,
   static int CheckSpeciaTag(const std::string& name);
 
   void BlockSayDialogClick(float seconds);
+
+  // ---- pickers of scripts ----
+  // The item picker over the non-empty names (titled "选择物品" when `title` is empty): the
+  // chosen item's id goes into "Int", and 0.25 s later `callName` starts. Until the item list
+  // window exists the choice is offered as a menu; `autoUse` takes one piece of the choice.
+  void ShowItemSelect(const std::vector<std::string>& items, const std::string& callName,
+                      const std::string& title, bool canRemove, bool autoUse);
+  // The puzzle window for the mission's picture; logged while there is none.
+  // Whether the puzzle window opened.
+  bool SetGamePuzzle(const std::string& miss, const std::string& name, int size);
 
   // Advances waits and starts the next queued conversation once nothing runs.
   void Tick(float dt);

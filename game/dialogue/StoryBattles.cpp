@@ -1,28 +1,61 @@
 #include "game/dialogue/StoryBattles.h"
 
+#include "engine/base/Log.h"
+#include "game/base/ConversationStarter.h"
+#include "game/battle/BattleData.h"
+
 namespace tolvarin {
 
-StoryBattle StoryBattleOf(const std::string& story) {
-  struct Row {
-    const char* Story;
-    StoryBattle Battle;
-  };
+namespace {
+
+struct Row {
+  const char* Story;
+  StoryBattle Battle;
+};
+
+const std::vector<Row>& Rows() {
   static const std::vector<Row> rows = {
-      {"猴子猴孙鬼祟战斗", {{"鬼祟的猴子"}, 1.5f}},
-      {"鬼祟的猴子教训", {{"鬼祟的猴子"}, 2.0f}},
-      {"书店偷书战斗", {{"书店老板"}, 2.0f}},
-      {"偷蛋特殊", {{"母鸡"}, 1.5f}},
-      {"火车情侣的请求", {{"商业街流氓", "火车小混混", "火车小混混", "火车小混混"}, 1.5f}},
-      {"游戏开始", {{"火车小混混", "火车小混混"}, 1.0f}},
-      {"我就是管不住手混混", {{"商业街小混混", "火车小混混"}, 1.0f}},
-      {"武痴的挑战", {{"商业街小混混", "火车小混混"}, 1.0f}},
-      {"新开的宠物店猫", {{"四号楼"}, 1.0f}},
-      {"樱园的小偷", {{"崔乐"}, 1.0f}},
+      {"猴子猴孙鬼祟战斗", {{"鬼祟的猴子"}, 1.5f, "猴子猴孙", 0}},
+      {"鬼祟的猴子教训", {{"鬼祟的猴子"}, 2.0f, "猴王的教训", 0}},
+      {"书店偷书战斗", {{"书店老板"}, 2.0f, "", 10}},
+      {"偷蛋特殊", {{"母鸡"}, 1.5f, "", 5}},
+      {"火车情侣的请求",
+       {{"商业街流氓", "火车小混混", "火车小混混", "火车小混混"}, 1.5f, "火车情侣的请求", 0}},
+      {"游戏开始", {{"火车小混混", "火车小混混"}, 1.0f, "", 0}},
+      {"我就是管不住手混混", {{"商业街小混混", "火车小混混"}, 1.0f, "我就是管不住手混混", 0}},
+      {"武痴的挑战", {{"商业街小混混", "火车小混混"}, 1.0f, "武痴的挑战", 0}},
+      {"新开的宠物店猫", {{"四号楼"}, 1.0f, "新开的宠物店猫", 0}},
+      {"樱园的小偷", {{"崔乐"}, 1.0f, "樱园的小偷", 0}},
   };
-  for (const Row& row : rows) {
+  return rows;
+}
+
+}  // namespace
+
+std::vector<std::string> StoryBattleNames() {
+  std::vector<std::string> names;
+  for (const Row& row : Rows())
+    names.push_back(row.Story);
+  return names;
+}
+
+StoryBattle StoryBattleOf(const std::string& story) {
+  for (const Row& row : Rows()) {
     if (story == row.Story) return row.Battle;
   }
   return {};
+}
+
+void StartStoryBattle(const std::string& story) {
+  const StoryBattle battle = StoryBattleOf(story);
+  if (BattleData* engine = BattleData::Instance) {
+    engine->BattleStory = story;
+    engine->BattleInit(battle.Enemies, battle.Factor, BattleTypeEnum::STORY);
+    return;
+  }
+  engine::Log::Debug("StoryBattle " + story + ": no battle engine; counted as won");
+  if (ConversationStarter* starter = ConversationStarter::TryCurrent())
+    starter->StartConversation(story + "成功");
 }
 
 }  // namespace tolvarin

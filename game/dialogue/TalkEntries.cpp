@@ -5,12 +5,19 @@
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/io/Resources.h"
+#include "game/activities/XuanShangData.h"
+#include "game/battle/BattleRecords.h"
 #include "game/characters/CompanionData.h"
 #include "game/characters/NpcData.h"
 #include "game/characters/PeopleState.h"
 #include "game/dialogue/DialogMgr.h"
+#include "game/dialogue/SpecialEvents.h"
+#include "game/dialogue/StoryMissions.h"
+#include "game/dialogue/TalkTopics.h"
+#include "game/items/ItemCatalogue.h"
 #include "game/items/TradeData.h"
 #include "game/world/Mission.h"
+#include "game/world/MissionConditionCheck.h"
 #include "game/world/MissionManager.h"
 #include "game/world/MissionSave.h"
 #include "game/world/MissionState.h"
@@ -21,6 +28,13 @@ namespace {
 
 std::string Colored(const std::string& color, const std::string& text) {
   return "<color=" + color + ">" + text + "</color>";
+}
+
+// A talk's person may be written with placeholders.
+std::string Expanded(const std::string& name) {
+  if (name.find('{') == std::string::npos) return name;
+  const ItemCatalogue* catalogue = ItemCatalogue::TryCurrent();
+  return catalogue ? catalogue->ExpandText(name) : name;
 }
 
 const Mission* FindMission(const WorldState& world, const std::string& name) {
@@ -48,7 +62,7 @@ void AddMissionTalk(std::vector<TalkEntry>& out, const std::string& name, Dialog
       continue;
     }
     for (const auto& talk : mission->Talks) {
-      if (talk.Step != save.Step || talk.Name != name) continue;
+      if (talk.Step != save.Step || Expanded(talk.Name) != name) continue;
       const std::string marker = std::to_string(save.Step) + "-" + name;
       const bool special = mission->MissionType == MissionType::SPECIAL;
       const std::string stepTalk = missionName + std::to_string(save.Step);
@@ -69,7 +83,8 @@ void AddMissionTalk(std::vector<TalkEntry>& out, const std::string& name, Dialog
   for (const Mission& mission : *world->MissionTemplates) {
     if (!OffersStart(mission)) continue;
     for (const auto& talk : mission.Talks) {
-      if (talk.Step != -1 || talk.Name != name) continue;
+      if (talk.Step != -1 || Expanded(talk.Name) != name) continue;
+      if (!CheckMissionCondition(mission.Conditions)) continue;
       const std::string start = mission.Name + "-开始";
       out.push_back({Colored(mission.GetMissionColor(), talk.Str),
                      [&dialog, start] { dialog.StartConversation(start, ""); }, false});
@@ -78,16 +93,36 @@ void AddMissionTalk(std::vector<TalkEntry>& out, const std::string& name, Dialog
 }
 
 void SpecialTalk(std::vector<TalkEntry>& out, const NpcData& person, DialogMgr& dialog,
-                 const std::function<void(const std::string&)>& opened) {
-  const std::string& name = person.Name;
+                 const TalkHost& host) {
+  const std::string name = person.Name;
+  if (const BattleRecords* records = BattleRecords::TryCurrent(); records && records->XuanShangs) {
+    for (const XuanShangData& bounty : *records->XuanShangs) {
+      if (bounty.Name != "民以食为天" || bounty.State != MissionState::ACCEPTED ||
+          bounty.Data.size() < 2 || bounty.Data[0].Key != name) {
+        continue;
+      }
+      const std::string food = bounty.Data[1].Key;
+      const int count = bounty.Data[1].Value;
+      out.push_back({Colored("red", "委托：民以食为天"), [&dialog, name, food, count] {
+                       dialog.SetRandomCName(name);
+                       dialog.SetChartStr(food);
+                       dialog.SetChartInt(count);
+                       dialog.StartConversation("民以食为天", "");
+                       TalkEntries::MinYiShiNpcName() = name;
+                     }});
+    }
+  }
   if (const PeopleState* people = PeopleState::TryCurrent()) {
     const bool invited = people->CompanionInvite &&
                          std::find(people->CompanionInvite->begin(), people->CompanionInvite->end(),
                                    name) != people->CompanionInvite->end();
-    bool hasTemplate = false;
+    const CompanionData* found = nullptr;
     if (people->CompanionTemplates) {
       for (const CompanionData& c : *people->CompanionTemplates) {
-        if (c.Npc.Name == name) hasTemplate = true;
+        if (c.Npc.Name == name) {
+          found = &c;
+          break;
+        }
       }
     }
     bool isCompanion = false;
@@ -96,9 +131,9 @@ void SpecialTalk(std::vector<TalkEntry>& out, const NpcData& person, DialogMgr& 
         if (c.Npc.Name == name) isCompanion = true;
       }
     }
-    if (invited && hasTemplate && !isCompanion) {
+    if (invited && found != nullptr && !isCompanion) {
       const std::string talk = "邀请入队-" + name;
-      out.push_back({Colored("red", "邀请" + name + "加入小队"),
+      out.push_back({"<color=red>邀请" + found->Npc.ColorName() + "加入小队</color>",
                      [&dialog, talk] { dialog.StartConversation(talk, ""); }, false});
     }
   }
@@ -106,7 +141,10 @@ void SpecialTalk(std::vector<TalkEntry>& out, const NpcData& person, DialogMgr& 
       world && world->Trades && person.Id != TalkEntries::ObjectId) {
     for (const TradeData& trade : *world->Trades) {
       if (trade.Name == name) {
-        out.push_back({Colored("red", "交易"), [opened] { opened("TradeWindow"); }, false});
+        auto open = host.Open;
+        out.push_back({Colored("red", "交易"), [open] {
+                         if (open) open("TradeWindow");
+                       }});
       }
     }
   }
@@ -114,8 +152,44 @@ void SpecialTalk(std::vector<TalkEntry>& out, const NpcData& person, DialogMgr& 
     out.push_back({Colored("purple", label),
                    [&dialog, conversation] { dialog.StartConversation(conversation, ""); }, false});
   };
-  if (name == "武术社社长") talkTo("学武功", "武术社学武功");
-  if (name == "佛光寺住持") talkTo("捐赠香火钱", "捐赠香火钱");
+  auto topic = [&](const char* label, std::function<void()> action) {
+    out.push_back({Colored("purple", label), std::move(action), false});
+  };
+  if (name == "书架") {
+    BookThief* thief = host.Thief;
+    topic("偷书", [&dialog, thief] {
+      if (thief != nullptr) thief->StealBook(dialog);
+    });
+  } else if (name == TalkTopics::Hen) {
+    topic("“拿”鸡蛋", [&dialog] { TalkTopics::TakeEgg(dialog); });
+  } else if (name == "破旧的游戏本") {
+    if (TalkTopics::HasLevelGift()) topic("领取等级礼包", [] { TalkTopics::GetLevelReward(); });
+    auto ask = host.AskCode;
+    auto open = host.Open;
+    const std::string developer = host.DeveloperCode;
+    topic("兑换码", [ask, open, developer] {
+      if (!ask) return;
+      ask([open, developer](const std::string& typed) {
+        if (RedeemCodes::Redeem(typed, developer) == RedeemCodes::Result::Developer && open) {
+          open("CheatWindow");
+        }
+      });
+    });
+  } else if (name == TalkTopics::Gossiper) {
+    if (StoryMissions::IsCompleted("包打听")) {
+      topic("最近有什么传闻吗？", [] { SpecialEvents::ChuanWen(); });
+    }
+    topic("关于学校的风言风语……", [&dialog] { TalkTopics::Gossip(dialog); });
+  } else if (name == "武术社社长") {
+    talkTo("学武功", "武术社学武功");
+  } else if (name == "佛光寺住持") {
+    talkTo("捐赠香火钱", "捐赠香火钱");
+  } else if (name == "吕不奸") {
+    auto open = host.Open;
+    topic("博弈：侠盗猜拳手", [open] {
+      if (open) open("CasinoWindow");
+    });
+  }
 }
 
 int FeelingOf(const std::string& name) {
@@ -142,11 +216,16 @@ void OtherTalk(std::vector<TalkEntry>& out, const std::string& name, DialogMgr& 
 
 }  // namespace
 
+std::string& TalkEntries::MinYiShiNpcName() {
+  static std::string name;
+  return name;
+}
+
 std::vector<TalkEntry> TalkEntries::Build(const NpcData& person, DialogMgr& dialog,
-                                          const std::function<void(const std::string&)>& opened) {
+                                          const TalkHost& host) {
   std::vector<TalkEntry> out;
   AddMissionTalk(out, person.Name, dialog);
-  SpecialTalk(out, person, dialog, opened);
+  SpecialTalk(out, person, dialog, host);
   if (person.Id != ObjectId) {
     const std::string name = person.Name;
     out.push_back({SmallTalkText, [&dialog, name] { SmallTalk(name, dialog); }, false});

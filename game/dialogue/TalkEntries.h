@@ -7,8 +7,19 @@
 
 namespace tolvarin {
 
+class BookThief;
 class DialogMgr;
 struct NpcData;
+
+// What the talk panel lends its entries: how a window opens, how the redeem code is asked
+// for, the developer code (a setting) and the book-stealing counters of the running game.
+struct TalkHost {
+  std::function<void(const std::string&)> Open;
+  // Asks for the code, then hands the typed text on.
+  std::function<void(std::function<void(const std::string&)>)> AskCode;
+  std::string DeveloperCode;
+  BookThief* Thief = nullptr;
+};
 
 // One line of the talk panel: its text and what pressing it does.
 struct TalkEntry {
@@ -29,7 +40,13 @@ struct TalkEntries {
 
   // `opened` is how the panel shows a window for an entry (the trade window).
   static std::vector<TalkEntry> Build(const NpcData& person, DialogMgr& dialog,
-                                      const std::function<void(const std::string&)>& opened);
+                                      const TalkHost& host);
+  static std::vector<TalkEntry> Build(const NpcData& person, DialogMgr& dialog,
+                                      const std::function<void(const std::string&)>& opened) {
+    return Build(person, dialog, TalkHost{opened, nullptr, "", nullptr});
+  }
+  // The person whose food bounty the player opened last (not saved).
+  static std::string& MinYiShiNpcName();
   // The panel's ten slots: an entry takes the first free slot; with all ten in use the first
   // slot is cleared and reused, so the eleventh and later entries each replace the first.
   static std::vector<TalkEntry> Slots(std::vector<TalkEntry> entries);

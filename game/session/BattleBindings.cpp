@@ -60,6 +60,15 @@ void RegisterBattleBindings(engine::LuaState& lua) {
       .Function("SetAutoBattle", [](bool on) { Engine().SetAutoBattle(on); })
       .Function("GetStateLayer",
                 [](int id, const std::string& name) { return Engine().GetStateLayer(id, name); })
+      .Function("AddUnitState", [](int id, const std::string& name,
+                                   int layer) { Engine().AddUnitState(id, name, layer, false); })
+      .Function("UnitCount", [] { return static_cast<int>(Engine().Units.size()); })
+      .Function("UnitName", [](int id) { return Engine().GetUnit(id).Unit.Name; })
+      .Function("UnitKind", [](int id) { return Engine().GetUnit(id).Kind; })
+      .Function("UnitHp", [](int id) { return Engine().GetUnit(id).Unit.GetHp(); })
+      .Function("UnitMaxHp", [](int id) { return Engine().GetUnit(id).Unit.MaxHp; })
+      .Function("UnitMp", [](int id) { return Engine().GetUnit(id).Unit.GetMp(); })
+      .Function("UnitMaxMp", [](int id) { return Engine().GetUnit(id).Unit.MaxMp; })
       .Function("BattleQuit", [] { Engine().BattleQuit(); });
 
   lua.Table("OtherMgr").Function("GetRandomQuality", [](const std::vector<float>& weights) {

@@ -15,7 +15,10 @@
 #include "game/dialogue/CheckEquip.h"
 #include "game/dialogue/DialogMgr.h"
 #include "game/dialogue/DialogueDisplay.h"
+#include "game/dialogue/SpecialEvents.h"
 #include "game/dialogue/StoryBattles.h"
+#include "game/dialogue/TalkEntries.h"
+#include "game/dialogue/TalkTopics.h"
 #include "game/dialogue/Teaching.h"
 #include "game/items/InventoryMgr.h"
 #include "game/session/GameMgr.h"
@@ -106,12 +109,17 @@ void RegisterDialogueBindings(engine::LuaState& lua) {
                 [](const std::vector<std::string>& options) { return Dialog().Menu(options); })
       .Function("Wait", [](float seconds) { Dialog().Wait(seconds); })
       .Function("IsBusy", [] { return Dialog().IsBusy(); })
+      .Function("QueuedCount", [] { return static_cast<int>(Dialog().QueuedCount()); })
       .Function("HaveDialog", [] { return Dialog().HaveDialog(); })
       .Function("SetRandomCName", [](const std::string& name) { Dialog().SetRandomCName(name); })
       .Function("SetPlayerName", [](bool force) { Dialog().SetPlayerName(force); })
       .Function("SetChartStr", [](const std::string& a) { Dialog().SetChartStr(a); })
       .Function("SetChartInt", [](int a) { Dialog().SetChartInt(a); })
       .Function("SetChartBool", [](bool a) { Dialog().SetChartBool(a); })
+      // The Settings values the game hands a conversation (the food, the book found, ...).
+      .Function("SettingsStr", [] { return Dialog().SettingsStr(); })
+      .Function("SettingsInt", [] { return Dialog().SettingsInt(); })
+      .Function("SettingsBool", [] { return Dialog().SettingsBool(); })
       .Function("ChartBool", [](const std::string& a) { return Dialog().ChartBool(a); })
       .Function("ChartInt", [](const std::string& a) { return Dialog().ChartInt(a); })
       .Function("ChartStr", [](const std::string& a) { return Dialog().ChartStr(a); })
@@ -138,6 +146,15 @@ void RegisterDialogueBindings(engine::LuaState& lua) {
                                  int step) { MissionManager::UpdateMission(name, step); })
       .Function("CompleteMission",
                 [](const std::string& name) { MissionManager::CompleteMission(name); })
+      .Function(
+          "ShowItemSelect",
+          [](const std::string& a, const std::string& b, const std::string& c, const std::string& d,
+             const std::string& e, const std::string& f, const std::string& callName,
+             const std::string& title, bool canRemove, bool autoUse) {
+            Dialog().ShowItemSelect({a, b, c, d, e, f}, callName, title, canRemove, autoUse);
+          })
+      .Function("SetGamePuzzle", [](const std::string& miss, const std::string& name,
+                                    int size) { return Dialog().SetGamePuzzle(miss, name, size); })
       .Function("AddItem",
                 [](const std::string& name, int num) { InventoryMgr::AddItem(name, num, true); })
       .Function("AddMoney", [](float num) { MyHelper::AddMoney(num, true); })
@@ -159,16 +176,7 @@ void RegisterDialogueBindings(engine::LuaState& lua) {
                 })
       .Function("CheckCompanion",
                 [](const std::string& name) { return CompanionMgr::GetCompanion(name) != nullptr; })
-      .Function("StoryBattle",
-                [](const std::string& story) {
-                  const StoryBattle battle = StoryBattleOf(story);
-                  // The battle engine takes the enemies here once it exists; until then the
-                  // story goes on as won, so the opening and the missions can be played.
-                  engine::Log::Debug("StoryBattle " + story + ": " +
-                                     std::to_string(battle.Enemies.size()) +
-                                     " enemies, no battle engine yet; counted as won");
-                  Dialog().StartConversation(story + "成功", "");
-                })
+      .Function("StoryBattle", [](const std::string& story) { StartStoryBattle(story); })
       .Function("AddSkill",
                 [](const std::string& name, int money, const std::string& npc) {
                   return Teaching::AddSkill(name, money, npc) == Teaching::Result::Taught;
@@ -202,7 +210,43 @@ void RegisterDialogueBindings(engine::LuaState& lua) {
       .Function("AddCompanionInvite", [](const std::string& name) {
         auto& invites = GameMgr::RtData().CompanionInvite;
         invites.push_back(name);
-        MessageHelper::ShowInfo(name + "可邀请入队", 2.0f);
+        std::string shown = name;
+        if (const CompanionData* c = CompanionMgr::GetOriginData(name, false)) {
+          shown = c->Npc.ColorName();
+        }
+        MessageHelper::ShowInfo(shown + "可邀请入队", 2.0f);
+      });
+
+  // The weighted picks are bound with the battle; these are the story's operations.
+  lua.Table("OtherMgr")
+      .Function("ChuanWen", [] { return SpecialEvents::ChuanWen(); })
+      .Function("StartSpecial", [](const std::string& name) { SpecialEvents::StartSpecial(name); })
+      .Function("CheckSpecial",
+                [](const std::string& name) { return SpecialEvents::CheckSpecial(name); })
+      .Function("AddGoodToPositive", [](int num) { SpecialEvents::AddGoodToPositive(num); })
+      .Function("XuanShangMin", [](const std::string& item,
+                                   int num) { return SpecialEvents::XuanShangMin(item, num); })
+      // The book reader comes with the item screens; until then the story goes on.
+      .Function("ReadBook",
+                [](const std::string& name) {
+                  engine::Log::Debug("OtherMgr.ReadBook " + name + ": no book reader yet");
+                  MessageHelper::ShowInfo("你翻了翻《" + name + "》。", 2.0f);
+                })
+      .Function("GetLevelReward", [] { return TalkTopics::GetLevelReward(); })
+      .Property("MinYiShiNpcName", [] { return TalkEntries::MinYiShiNpcName(); });
+
+  // The screen effects come with their layer; until then the story goes on and the developer
+  // log says what would have been shown.
+  lua.Table("EffectMgr")
+      .Function("ControlRain",
+                [](bool on) {
+                  engine::Log::Debug(std::string("EffectMgr.ControlRain ") + (on ? "on" : "off"));
+                })
+      .Function("ShowStory",
+                [](const std::string& name) { engine::Log::Debug("EffectMgr.ShowStory " + name); })
+      .Function("CloseStory", [] { engine::Log::Debug("EffectMgr.CloseStory"); })
+      .Function("ShowCharacterIntro", [](const std::string& name) {
+        engine::Log::Debug("EffectMgr.ShowCharacterIntro " + name);
       });
 }
 

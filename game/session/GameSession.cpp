@@ -4,8 +4,8 @@
 #include "game/activities/XuanShangProgress.h"
 #include "game/characters/MyHelper.h"
 #include "game/characters/NpcData.h"
+#include "game/dialogue/SpecialEvents.h"
 #include "game/session/GameMgr.h"
-#include "game/session/MissionSpecials.h"
 
 namespace tolvarin {
 
@@ -64,6 +64,9 @@ void GameSession::Point() {
   world_.MissionTemplates = &internalData_.Missions;
   world_.SceneGrids = &internalData_.SceneGrids;
   world_.SpecialTags = &runtimeData_.SpecialTags;
+  world_.EggCount = &runtimeData_.EggCount;
+  world_.ChuanWenCount = &runtimeData_.ChuanWenCount;
+  world_.DuiHuanMa = &runtimeData_.DuiHuanMa;
 }
 
 void GameSession::Attach(GameMgr& game) {
@@ -88,7 +91,7 @@ void GameSession::People::ExpGained(const NpcData& person, int points) {
 }
 
 void GameSession::World::StartSpecialMission(const std::string& name) {
-  MissionSpecials::Start(name);
+  SpecialEvents::StartSpecial(name);
 }
 
 void GameSession::World::RefreshOnNewDay(bool save) {

@@ -8,7 +8,6 @@
 #include "game/items/InventoryMgr.h"
 #include "game/items/ItemBase.h"
 #include "game/session/ItemUse.h"
-#include "game/session/MissionSpecials.h"
 #include "game/session/ScriptBindings.h"
 #include "game/world/MissionManager.h"
 #include "game/world/MissionSave.h"
@@ -59,10 +58,6 @@ void RegisterMissionBindings(engine::LuaState& lua) {
         const MissionSave* save = MissionManager::GetMissonSave(name);
         return save == nullptr ? -1 : save->Step;
       });
-  lua.Table("OtherMgr")
-      .Function("StartSpecial", [](const std::string& name) { MissionSpecials::Start(name); })
-      .Function("CheckSpecial",
-                [](const std::string& name) { return MissionSpecials::CheckSpecial(name); });
   // What the backpack screen does with its use button: "Used", "Kept", "Choosing" or
   // "CannotUse".
   lua.Table("ItemUse").Function("UseItem", [](const std::string& name) -> std::string {

@@ -61,6 +61,7 @@ void SystemData::Describe(engine::RecordBuilder<SystemData>& r) {
   r.Field("AutoSellNormal", &SystemData::AutoSellNormal);
   r.Field("AutoSellGood", &SystemData::AutoSellGood);
   r.Field("AutoSellNice", &SystemData::AutoSellNice);
+  r.Field("DeveloperCode", &SystemData::DeveloperCode);
 }
 
 }  // namespace tolvarin

@@ -23,6 +23,9 @@ struct SystemData {
   bool AutoSellNormal = false;
   bool AutoSellGood = false;
   bool AutoSellNice = false;
+  // The code that opens the developer's cheat window from the old laptop. A developer may
+  // change it in the stored settings; it is never logged or shown.
+  std::string DeveloperCode = "morvekt318";
 
   // The preferences file inside the data folder: a folder of its own, which no save slot name
   // can reach.

@@ -12,6 +12,7 @@
 #include "game/ui/UiBindings.h"
 #include "game/ui/common/CommonBindings.h"
 #include "game/ui/dialogue/DialogueUi.h"
+#include "game/ui/effect/EffectMgr.h"
 #include "game/ui/log/LogWindow.h"
 #include "game/ui/widgets/AudioMgr.h"
 
@@ -24,12 +25,14 @@ class MainSceneInterface : public SceneInterface {
     root.Add<UIMgr>().SetName("UIMgr");
     root.Add<AudioMgr>().SetName("AudioMgr");
     root.Add<DialogueUi>();
+    root.Add<EffectMgr>();
   }
   // The main screen frame and the log are placed from the start, in the fixed layer under
   // every window.
   void AddBindings(engine::LuaState& lua) override {
     RegisterUiBindings(lua);
     RegisterCommonBindings(lua);
+    RegisterEffectBindings(lua);
   }
   void AddScreens(engine::Node& /*root*/) override {
     if (engine::ui::Widget* fixed = UIMgr::FixedTrans()) {
@@ -62,6 +65,7 @@ void RegisterScriptBindings(engine::LuaState& lua) {
   RegisterSessionBindings(lua);
   RegisterUiBindings(lua);
   RegisterCommonBindings(lua);
+  RegisterEffectBindings(lua);
 }
 
 }  // namespace tolvarin

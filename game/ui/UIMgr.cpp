@@ -7,6 +7,7 @@
 #include "engine/ui/Input.h"
 #include "game/base/Templates.h"
 #include "game/ui/UiTemplates.h"
+#include "game/ui/battle/BattleWindow.h"
 #include "game/ui/common/CommonTemplates.h"
 #include "game/ui/common/DialogKeys.h"
 #include "game/ui/detail/DetailTemplates.h"
@@ -69,6 +70,7 @@ void UIMgr::OnCreated() {
   RegisterDetailTemplates();
   RegisterInventoryTemplates();
   RegisterMinigameTemplates();
+  RegisterBattleTemplates();
   RegisterMissionTemplates();
   GamePresenter::Install(presenter_);
 }

@@ -8,7 +8,6 @@
 #include "game/base/Templates.h"
 #include "game/ui/UIMgr.h"
 #include "game/ui/UiBindings.h"
-#include "game/ui/minigame/MinigameTemplates.h"
 
 namespace tolvarin {
 namespace {
@@ -47,7 +46,6 @@ void RegisterUiBindings(engine::LuaState& lua) {
       .Function("IsWndOpen", [](const std::string& name) { return UIMgr::IsWndOpen(name); })
       .Function("IsWndOpen",
                 [](int id) { return UIMgr::IsWndOpen(PanelName(static_cast<UIPanelEnum>(id))); });
-  RegisterMinigameBindings(lua);
 }
 
 }  // namespace tolvarin

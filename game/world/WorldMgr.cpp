@@ -13,6 +13,7 @@
 #include "game/characters/NpcData.h"
 #include "game/characters/PeopleState.h"
 #include "game/world/Mission.h"
+#include "game/world/MissionConditionCheck.h"
 #include "game/world/MissionManager.h"
 #include "game/world/MissionSave.h"
 #include "game/world/SceneData.h"
@@ -215,9 +216,14 @@ void WorldMgr::CheckMissionOnTimePass(int hours, bool canDialog) {
         t.Value = 1;  // held, so the next hour that allows a conversation starts it
         continue;
       }
+      // At most one conversation per advance; the timers after it wait for the next one. A
+      // conversation the dialogue manager cannot start keeps the timer held.
       t.Value = 0;
-      // At most one conversation per advance; the timers after it wait for the next one.
-      Converse(name + std::to_string(save.Step) + "-等待时间");
+      const bool hasStarter = ConversationStarter::HasCurrent();
+      if (!Converse(name + std::to_string(save.Step) + "-等待时间") && hasStarter) {
+        t.Value = 1;
+        continue;
+      }
       return;
     }
   }
@@ -228,23 +234,42 @@ bool WorldMgr::CheckMissionOnSwitchScene() {
   if (current == nullptr) return false;
   const std::string sceneName = current->Name;
   WorldState& world = World();
-  for (const Mission& mission : *world.MissionTemplates) {
+  // Copied: a conversation may change the definitions' container through a script.
+  const std::vector<Mission> missions = *world.MissionTemplates;
+  for (const Mission& mission : missions) {
     const MissionSave* save = world.Missions->Find(mission.Name);
-    // Missions never taken start through their conditions, which the mission manager judges.
     if (save == nullptr) {
-      const std::string offer = MissionManager::SceneOffer(mission, sceneName);
-      if (!offer.empty()) return Converse(offer);
+      if (StartOfferOnSceneEntry(mission, sceneName)) return true;
       continue;
     }
     if (save->MissionState != MissionState::ACCEPTED) continue;
     const std::string step = std::to_string(save->Step);
     for (const MissionTalk& talk : mission.Talks) {
       if (talk.Step != save->Step) continue;
-      if (talk.Name == names::kSceneSwitch) return Converse(mission.Name + step + "-切换场景");
-      if (talk.Name == names::kSceneEntry && talk.Str == sceneName) {
-        return Converse(mission.Name + step + "-场景" + talk.Str);
+      // A conversation that cannot start leaves the trigger for the next visit.
+      if (talk.Name == names::kSceneSwitch) {
+        if (Converse(mission.Name + step + "-切换场景")) return true;
+      } else if (talk.Name == names::kSceneEntry && talk.Str == sceneName) {
+        if (Converse(mission.Name + step + "-场景" + talk.Str)) return true;
       }
       break;  // only the first talk of the step decides
+    }
+  }
+  return false;
+}
+
+bool WorldMgr::StartOfferOnSceneEntry(const Mission& mission, const std::string& sceneName) {
+  const std::vector<StringToInt>& specials = mission.Conditions.NeedSpecials;
+  if (specials.empty() || !CheckMissionCondition(mission.Conditions)) return false;
+  const std::string entry(names::kSceneEntry);
+  for (const StringToInt& special : specials) {
+    if (special.Key == names::kSceneSwitch) {
+      if (CheckMissionCondition(mission.Conditions) && Converse(mission.Name + "-1-切换场景")) {
+        return true;
+      }
+    } else if (special.Key.size() > entry.size() && special.Key.rfind(entry, 0) == 0 &&
+               special.Key.substr(entry.size()) == sceneName) {
+      if (Converse(mission.Name + "-1-场景" + sceneName)) return true;
     }
   }
   return false;

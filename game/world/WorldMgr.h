@@ -8,6 +8,7 @@
 
 namespace tolvarin {
 
+struct Mission;
 struct SceneObjectData;
 
 struct TimeData;
@@ -54,11 +55,14 @@ class WorldMgr : public Singleton<WorldMgr> {
   // none; whether a conversation was started.
   static bool Converse(const std::string& name);
 
-  // Starts the scene's mission conversation of an accepted mission whose step waits for this
-  // scene; whether one started.
+  // Starts the first mission conversation the scene entry calls for, in the order of the
+  // definitions: the offer of a mission never taken whose conditions hold ("-1-切换场景",
+  // "-1-场景" + scene), or the step of an accepted mission waiting for this scene. A
+  // conversation that cannot start is passed over; whether one started.
   static bool CheckMissionOnSwitchScene();
 
  private:
+  static bool StartOfferOnSceneEntry(const Mission& mission, const std::string& sceneName);
   static void CheckMissionOnTimePass(int hours, bool canDialog);
 };
 

@@ -35,6 +35,10 @@ class WorldState : public InstalledPort<WorldState> {
   const std::vector<SceneObjectData>* SceneGrids = nullptr;
   // The scripts' persistent counters and story flags (stolen books, eggs, ...).
   std::vector<StringToInt>* SpecialTags = nullptr;
+  // Eggs the hen still gives today, rumours still told today, and the redeemed codes.
+  int* EggCount = nullptr;
+  int* ChuanWenCount = nullptr;
+  std::vector<std::string>* DuiHuanMa = nullptr;
 
   // Raised after every advance of the clock and once when a game has started.
   Notification OnTimeChanged;

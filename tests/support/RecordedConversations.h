@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -8,7 +9,7 @@
 namespace tolvarin::test {
 
 // Stands in for the dialogue manager while it lives: every conversation asked for is recorded
-// and counts as started.
+// and counts as started, except the names in Refused (the manager has no such conversation).
 class RecordedConversations : public ConversationStarter {
  public:
   RecordedConversations() { Install(*this); }
@@ -17,11 +18,13 @@ class RecordedConversations : public ConversationStarter {
   RecordedConversations& operator=(const RecordedConversations&) = delete;
 
   bool StartConversation(const std::string& name) override {
+    if (std::find(Refused.begin(), Refused.end(), name) != Refused.end()) return false;
     Started.push_back(name);
     return true;
   }
 
   std::vector<std::string> Started;
+  std::vector<std::string> Refused;
 };
 
 }  // namespace tolvarin::test

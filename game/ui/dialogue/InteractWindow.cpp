@@ -12,6 +12,7 @@
 #include "engine/ui/Theme.h"
 #include "game/base/GamePresenter.h"
 #include "game/base/MessageHelper.h"
+#include "game/battle/BattleData.h"
 #include "game/characters/MyHelper.h"
 #include "game/characters/NpcData.h"
 #include "game/characters/NpcMgr.h"
@@ -244,10 +245,11 @@ void InteractWindow::Fight() {
       *person, [](const std::string& name) -> const NpcData* { return NpcMgr::GetRtNpc(name); },
       [](int a, int b) { return engine::Random::Range(a, b); });
   Close();
-  // The battle engine takes the side here once it exists.
-  engine::Log::Debug("InteractWindow: a fight against " + std::to_string(side.size()) +
-                     " (no battle engine yet)");
-  MessageHelper::ShowInfo("战斗尚未开放", 2.0f);
+  if (BattleData* battle = BattleData::Instance) {
+    battle->BattleInit(side, BattleTypeEnum::NULL_);
+  } else {
+    engine::Log::Debug("InteractWindow: no battle engine for a fight against " + person->Name);
+  }
 }
 
 void InteractWindow::Steal() {

@@ -10,7 +10,10 @@
 #include "game/base/GamePresenter.h"
 #include "game/characters/NpcData.h"
 #include "game/dialogue/DialogMgr.h"
+#include "game/session/GameMgr.h"
+#include "game/ui/common/CommonInput.h"
 #include "game/ui/common/DialogLook.h"
+#include "game/ui/common/InteractUtility.h"
 #include "game/ui/icons/IconView.h"
 
 namespace tolvarin {
@@ -68,12 +71,22 @@ void UITalkPanel::UIInit(const NpcData& person, bool isObject) {
   DialogMgr* dialog = DialogMgr::Instance;
   entries_.clear();
   if (dialog != nullptr) {
-    entries_ =
-        TalkEntries::Slots(TalkEntries::Build(person, *dialog, [](const std::string& window) {
-          if (!GamePresenter::Current().OpenWindow(window)) {
-            GamePresenter::Current().ShowInfo("该功能尚未开放", 2.0f);
-          }
-        }));
+    TalkHost host;
+    host.Open = [](const std::string& window) {
+      if (!GamePresenter::Current().OpenWindow(window)) {
+        GamePresenter::Current().ShowInfo("该功能尚未开放", 2.0f);
+      }
+    };
+    host.AskCode = [](std::function<void(const std::string&)> typed) {
+      InteractUtility::CreateInput(RedeemCodes::Title, "", RedeemCodes::Hint, nullptr,
+                                   [typed](CommonInput& box, const std::string& text) {
+                                     box.Cancel();
+                                     typed(text);
+                                   });
+    };
+    if (GameMgr::Instance != nullptr) host.DeveloperCode = GameMgr::sysData().DeveloperCode;
+    host.Thief = &thief_;
+    entries_ = TalkEntries::Slots(TalkEntries::Build(person, *dialog, host));
   }
   if (isObject) {
     portrait_->Set(IconKind::Object, person.Name, -1, "Icons/Objects/" + person.Name);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "game/dialogue/TalkEntries.h"
+#include "game/dialogue/TalkTopics.h"
 #include "game/ui/BaseWindow.h"
 
 namespace engine::ui {
@@ -36,6 +37,8 @@ class UITalkPanel : public BaseWindow {
 
  private:
   std::vector<TalkEntry> entries_;
+  // The book stealing's counters last while the game runs, like the panel.
+  BookThief thief_;
   std::vector<engine::ui::Button*> slots_;
   engine::ui::Label* name_ = nullptr;
   engine::ui::VerticalLayout* list_ = nullptr;

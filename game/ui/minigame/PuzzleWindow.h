@@ -7,6 +7,7 @@
 #include "engine/app/Routine.h"
 #include "engine/ui/PointerEvent.h"
 #include "game/activities/PuzzleBoard.h"
+#include "game/base/ContentNames.h"
 #include "game/ui/BaseWindow.h"
 
 namespace tolvarin {
@@ -21,7 +22,7 @@ class PuzzleWindow : public BaseWindow {
  public:
   using PuzzleSize = PuzzleBoard::PuzzleSize;
   static constexpr const char* WndName = "PuzzleWindow";
-  static constexpr const char* PictureFolder = "Puzzles";
+  static constexpr std::string_view PictureFolder = names::kPuzzleFolder;
   static constexpr float BoardSide = 960.0f;
   static constexpr float GrowSeconds = 1.0f;
   static constexpr float GiveUpSeconds = 0.2f;

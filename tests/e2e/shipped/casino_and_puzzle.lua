@@ -97,6 +97,29 @@ click("开始游戏")
 step(4)
 assert(visible("对手0 : 玩家0"), "the first round's banner: " .. table.concat(screen(), " | "))
 shot("casino_round")
+shot("casino_round_720", 1280, 720)
+-- While the game runs: no second start, no more coins, no leaving by button, 关闭 or Esc.
+click("开始游戏")
+step(2)
+assert(visible("游戏已开始！"), "a game runs already")
+click("投币")
+step(4)
+clicknode("Field")
+typetext("0")
+click("确定")
+step(4)
+assert(visible("游戏已开始！") and rt.CasinoCoin == 100 and coins() == 50,
+       "no coins go in during a game")
+click("取消")
+step(4)
+click("离开")
+step(2)
+assert(visible("游戏正在进行中，请完成游戏再离开！"), "leaving is refused")
+click("关闭")
+step(2)
+key("Escape")
+step(2)
+assert(visible("博弈：侠盗猜拳手") == false and visible("当前：100"), "the casino stays open")
 local rounds = 0
 for _ = 1, 20 do
   -- Hands appear after the banner has gone; then one is pressed.
@@ -113,6 +136,11 @@ for _ = 1, 20 do
   click("剪刀")
   rounds = rounds + 1
   step(2)
+  if rounds == 1 then
+    step(100)
+    shot("casino_hands")
+    shot("casino_hands_720", 1280, 720)
+  end
   local decided = false
   for _ = 1, 64 * 6 do
     if visible("你赢了") or visible("你输了") then decided = true break end
@@ -184,7 +212,10 @@ for position = 0, 15 do
     drag("拼图" .. position, "拼图" .. here)
     step(2)
     swaps = swaps + 1
-    if position == 6 then shot("puzzle_half_solved") end
+    if position == 6 then
+      shot("puzzle_half_solved")
+      shot("puzzle_half_solved_720", 1280, 720)
+    end
   end
 end
 assert(swaps <= 15, "at most fifteen swaps put sixteen tiles home")
@@ -194,4 +225,22 @@ step(4)
 assert(not visible("步数："), "the puzzle has closed")
 assert(waitFor("最后一块", 120), "the success conversation starts")
 talkThrough()
+assert(DialogMgr.CheckSpeciaTag("破碎的合影樱园合影拼图成功") == -1, "no stray tags")
+
+-- A puzzle without conversations of its own just closes when given up.
+assert(DialogMgr.SetGamePuzzle("旧课本", "不存在的图", 1))
+step(80)
+assert(visible("步数：0/45"), "a medium board has 45 steps")
+assert(#tiles() == 25, "twenty-five tiles")
+key("Escape")
+step(2)
+assert(visible("你确定要放弃吗？"), "Esc asks as well")
+click("确定")
+step(4)
+assert(visible("步数：0/45"), "the give-up waits 0.2 s")
+step(12)
+assert(visible("冒险失败！"))
+click("确定")
+step(10)
+assert(not visible("步数：") and not DialogMgr.IsBusy(), "closed without a conversation")
 print("casino rounds " .. rounds .. ", puzzle swaps " .. swaps)

@@ -54,14 +54,19 @@ key("Return")
 key("Return")
 step(4)
 assert(GameMgr.Player.Name == "林秋", "the name is taken")
-for _ = 1, 400 do
-  if rt.SceneName ~= "" and not DialogMgr.IsBusy() then break end
-  if visible("（不理他们，继续看窗外）") then
+-- The opening, its fight on the train run by itself and its result answered with Enter.
+for _ = 1, 64 * 120 do
+  if rt.SceneName ~= "" and not DialogMgr.IsBusy() and not UIMgr.IsWndOpen("BattleWindow") then
+    break
+  end
+  if UIMgr.IsWndOpen("BattleWindow") then
+    if visible("战斗结果") then key("Return") end
+  elseif visible("（不理他们，继续看窗外）") then
     click("（不理他们，继续看窗外）")
   else
-    pcall(clicknode, "Band")
+    key("Return")
   end
-  step(2)
+  step(1)
 end
 assert(rt.SceneName == "校门口", "the opening ends at the campus gate: " .. rt.SceneName)
 

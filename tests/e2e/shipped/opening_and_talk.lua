@@ -72,8 +72,8 @@ click("“这是我买的票，座位号写得清清楚楚。”")
 step(2)
 assert(DialogMgr.ChartBool("开场讲理"), "the choice set the chart variable")
 
--- Past the fight to the station, with Enter as well as clicks.
-for _ = 1, 60 do
+-- Past the fight to the station, with Enter as well as clicks (the fight runs by itself).
+for _ = 1, 600 do
   if GameMgr.RtData.SceneName ~= "" then break end
   key("Return")
   step(1)
@@ -104,3 +104,102 @@ step(2)
 clicknode("Band")
 step(3)
 assert(not DialogMgr.IsBusy(), "the small talk is over")
+
+-- A gift: the postcard from the train offered to the guard. His favour is not below zero, so it
+-- is refused, and the refused gift stays in the bag.
+assert(InventoryMgr.GetItemNum("明信片") == 1, "the girl on the train gave a postcard")
+click("保安老周")
+step(2)
+click("赠送")
+step(2)
+assert(visible("明信片*1"), "the gifts of the bag are offered")
+click("明信片*1")
+step(2)
+assert(visible("该角色的好感度大于0，无法再增长。"), "the guard cannot like the player more")
+assert(InventoryMgr.GetItemNum("明信片") == 1, "a refused gift stays in the bag")
+step(64 * 3)
+key("Escape")
+step(4)
+
+-- Reads every line and takes the first option of every menu until nothing runs.
+local function readThrough(firstOption)
+  for _ = 1, 300 do
+    if not DialogMgr.IsBusy() and DialogMgr.QueuedCount() == 0 then return true end
+    if firstOption and visible(firstOption) then
+      click(firstOption)
+    else
+      key("Return")
+    end
+    step(2)
+  end
+  return false
+end
+
+local function mission(name)
+  local ok, save = pcall(function() return GameMgr.RtData.Missions[name] end)
+  if ok then return save end
+end
+
+-- The first main mission starts on entering the boys' dormitory: the matron calls the player.
+assert(mission("新生报到") == nil, "the first mission is not taken before")
+click("返回")
+step(4)
+assert(GameMgr.RtData.SceneName == "望川大学", "back on the campus: " .. GameMgr.RtData.SceneName)
+click("宿舍区")
+step(4)
+click("男生宿舍楼")
+step(4)
+assert(DialogMgr.IsBusy(), "entering the dormitory starts the mission's offer")
+assert(visible("拖箱子的") or visible("值班室"), "the matron's offer is on screen")
+assert(readThrough(), "the offer is read through")
+local first = mission("新生报到")
+assert(first and first.MissionState == 1 and first.Step == 0, "the mission is accepted at step 0")
+
+-- Its first step: the talk panel of the matron offers the mission talk.
+click("舍管阿姨")
+step(2)
+click("对话")
+step(3)
+assert(visible("阿姨好，我是新生，来办入住。"), "the mission talk is offered")
+shot("talk_panel_mission")
+click("阿姨好，我是新生，来办入住。")
+step(3)
+assert(readThrough("“记住了，阿姨。”"), "the registration is read through")
+assert(mission("新生报到").Step == 1, "the mission advanced: " .. mission("新生报到").Step)
+
+-- The next step waits for room 302.
+click("302宿舍")
+step(4)
+assert(readThrough(), "the room's scene talk is read through")
+assert(mission("新生报到").Step == 2, "entering 302 advanced the mission")
+
+-- A shop entry: the bookseller in town trades, whatever the hour.
+local function walkTo(label)
+  click(label)
+  step(4)
+  assert(readThrough(), "the walk's conversations are read through")
+end
+for _ = 1, 4 do walkTo("返回") end
+assert(GameMgr.RtData.SceneName == "望川", "back at the root of the world: " .. GameMgr.RtData.SceneName)
+walkTo("江湾镇")
+walkTo("商业街")
+walkTo("书店")
+click("书店老板")
+step(2)
+click("对话")
+step(3)
+assert(visible("交易"), "the bookseller's talk panel offers his shop")
+assert(visible("闲聊"), "and small talk")
+key("Escape")
+step(4)
+
+-- The bookshelf of the shop offers book stealing; a try ends in one of its two conversations.
+click("书架")
+step(2)
+click("互动")
+step(3)
+assert(visible("偷书"), "the bookshelf offers stealing a book")
+click("偷书")
+step(2)
+assert(DialogMgr.IsBusy(), "stealing starts a conversation")
+assert(readThrough(), "the theft is read through")

@@ -83,10 +83,10 @@ local function walk(label, expected)
   local t0, tp0, d0 = clock(), tp(), WorldMgr.Time.Day
   click(label)
   step(2)
-  -- A place may start a mission's conversation on entry: it is read to its end.
-  for _ = 1, 100 do
+  -- A scene may start a conversation (a mission's offer); it is read through first.
+  for _ = 1, 200 do
     if not DialogMgr.IsBusy() then break end
-    clicknode("Band")
+    key("Return")
     step(2)
   end
   assert(here() == expected, "clicking " .. label .. " leads to " .. expected .. ", not " .. here())

@@ -110,6 +110,20 @@ TEST_F(DialogMgrTest, ASecondConversationWaitsItsTurn) {
   EXPECT_EQ(Mgr().QueuedCount(), 0u);
 }
 
+// A script run by name while a block waits for the player waits its turn as well.
+TEST_F(DialogMgrTest, AScriptAskedForWhileABlockWaitsRunsAfterIt) {
+  Write("Dialogue/之后.lua", "DialogMgr.Say('', '脚本')");
+  StartStandard();
+  EXPECT_TRUE(Mgr().StartConversation("等一下", ""));
+  EXPECT_TRUE(Mgr().ExecuteLuaScript("之后"));
+  EXPECT_EQ(display.Texts(), std::vector<std::string>{"一"});
+  display.Continue();
+  Tick();
+  display.Continue();
+  Tick(2);
+  EXPECT_EQ(display.Texts(), (std::vector<std::string>{"一", "二", "脚本"}));
+}
+
 TEST_F(DialogMgrTest, MenuOptionsBranch) {
   StartStandard();
   struct Case {

@@ -551,6 +551,119 @@ TEST_F(MissionClockTest, EnteringASceneStartsTheFirstMatchingStepTalk) {
   }
 }
 
+TEST_F(MissionClockTest, ATimerWhoseConversationCannotStartIsHeld) {
+  Save("甲任务", MissionState::ACCEPTED, 1, {{"等待时间1", 1}});
+  Save("乙任务", MissionState::ACCEPTED, 0, {{"等待时间0", 1}});
+  recorded->Refused = {"甲任务1-等待时间"};
+  WorldMgr::AddHour(1, true);
+  EXPECT_EQ(Trigger("甲任务", "等待时间1"), 1) << "held for the next hour";
+  EXPECT_EQ(recorded->Started, std::vector<std::string>{"乙任务0-等待时间"})
+      << "the refused one does not take the advance's conversation";
+  recorded->Refused.clear();
+  WorldMgr::AddHour(1, true);
+  EXPECT_EQ(recorded->Started, (std::vector<std::string>{"乙任务0-等待时间", "甲任务1-等待时间"}));
+  EXPECT_EQ(Trigger("甲任务", "等待时间1"), 0);
+}
+
+TEST_F(MissionClockTest, ASceneTalkThatCannotStartPassesToTheNextMission) {
+  Mission first;
+  first.Name = "甲任务";
+  first.Talks = {{0, "切换场景", ""}};
+  Mission second;
+  second.Name = "乙任务";
+  second.Talks = {{0, "切换场景", ""}};
+  GameMgr::InData().Missions = {first, second};
+  Save("甲任务", MissionState::ACCEPTED, 0, {});
+  Save("乙任务", MissionState::ACCEPTED, 0, {});
+  GameMgr::RtData().Scenes = {Scene("图书馆")};
+  recorded->Refused = {"甲任务0-切换场景"};
+  WorldMgr::SwitchScene("图书馆", false, false);
+  EXPECT_EQ(recorded->Started, std::vector<std::string>{"乙任务0-切换场景"});
+}
+
+// Offers of missions never taken: conditions with special keys, judged on entering a scene.
+TEST_F(MissionClockTest, AMissionNeverTakenStartsOnSceneEntryWhenItsConditionsHold) {
+  struct Case {
+    const char* what;
+    std::vector<StringToInt> specials;
+    int needLevel;
+    std::vector<std::string> needMissions;
+    bool otherDone;
+    const char* scene;
+    std::vector<std::string> expected;
+  };
+  const std::vector<Case> cases = {
+      {"any scene", {{"切换场景", 0}}, 0, {}, false, "图书馆", {"新任务-1-切换场景"}},
+      {"its scene", {{"场景图书馆", 0}}, 0, {}, false, "图书馆", {"新任务-1-场景图书馆"}},
+      {"another scene", {{"场景食堂", 0}}, 0, {}, false, "图书馆", {}},
+      {"the bare key 场景 is no scene", {{"场景", 0}}, 0, {}, false, "图书馆", {}},
+      {"no special conditions: never by scene", {}, 0, {}, false, "图书馆", {}},
+      {"level too low", {{"切换场景", 0}}, 5, {}, false, "图书馆", {}},
+      {"a needed mission not done", {{"切换场景", 0}}, 0, {"旧任务"}, false, "图书馆", {}},
+      {"a needed mission done",
+       {{"切换场景", 0}},
+       0,
+       {"旧任务"},
+       true,
+       "图书馆",
+       {"新任务-1-切换场景"}},
+      {"a step condition on mission 7 not reached",
+       {{"任务完成阶段7", 2}, {"切换场景", 0}},
+       0,
+       {},
+       false,
+       "图书馆",
+       {}},
+      {"a step condition on a completed mission 7",
+       {{"任务完成阶段7", 9}, {"切换场景", 0}},
+       0,
+       {},
+       true,
+       "图书馆",
+       {"新任务-1-切换场景"}},
+      {"unknown keys are skipped",
+       {{"完成时限", 24}, {"场景图书馆", 0}},
+       0,
+       {},
+       false,
+       "图书馆",
+       {"新任务-1-场景图书馆"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    recorded->Started.clear();
+    GameMgr::RtData().Missions.Clear();
+    Mission old;
+    old.Id = 7;
+    old.Name = "旧任务";
+    Mission fresh;
+    fresh.Id = 8;
+    fresh.Name = "新任务";
+    fresh.Conditions.NeedSpecials = c.specials;
+    fresh.Conditions.NeedLevel = c.needLevel;
+    fresh.Conditions.NeedMissions = c.needMissions;
+    GameMgr::InData().Missions = {old, fresh};
+    MissionSave& saved =
+        Save("旧任务", c.otherDone ? MissionState::COMPLETED : MissionState::ACCEPTED, 0, {});
+    saved.Id = 7;
+    GameMgr::RtData().Scenes = {Scene("图书馆"), Scene("食堂")};
+    WorldMgr::SwitchScene(c.scene, false, false);
+    EXPECT_EQ(recorded->Started, c.expected);
+  }
+}
+
+TEST_F(MissionClockTest, AnOfferAlreadyTakenIsNotStartedAgain) {
+  Mission fresh;
+  fresh.Name = "新任务";
+  fresh.Conditions.NeedSpecials = {{"切换场景", 0}};
+  GameMgr::InData().Missions = {fresh};
+  GameMgr::RtData().Scenes = {Scene("图书馆")};
+  WorldMgr::SwitchScene("图书馆", false, false);
+  Save("新任务", MissionState::ACCEPTED, 0, {});
+  WorldMgr::SwitchScene("图书馆", false, false);
+  EXPECT_EQ(recorded->Started, std::vector<std::string>{"新任务-1-切换场景"});
+}
+
 TEST_F(MissionClockTest, WithoutADialogueManagerNothingStarts) {
   recorded.reset();
   Save("甲任务", MissionState::ACCEPTED, 0, {{"等待时间0", 1}});

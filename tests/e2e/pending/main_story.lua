@@ -12,15 +12,29 @@ local rt = GameMgr.RtData
 
 -- Reads the running conversation to its end; a menu takes its first answer.
 local function readThrough(limit)
-  for _ = 1, limit or 300 do
+  for _ = 1, (limit or 300) * 20 do
+    -- A story battle runs by itself; Enter answers its result.
+    if UIMgr.IsWndOpen("BattleWindow") then
+      if visible("战斗结果") then key("Return") end
+      step(1)
+      goto continue
+    end
     -- A special mission's notice is confirmed.
     if visible("开始特殊任务:") then pcall(click, "确定") end
     local menu = pcall(clicknode, "Option0")
     if not menu then
-      if not DialogMgr.IsBusy() and not visible("开始特殊任务:") then return true end
+      if not DialogMgr.IsBusy() and not visible("开始特殊任务:") then
+        -- Quiet for a few frames: a battle or the next conversation may be on its way.
+        step(40)
+        if not DialogMgr.IsBusy() and not UIMgr.IsWndOpen("BattleWindow") and
+           not visible("开始特殊任务:") then
+          return true
+        end
+      end
       pcall(clicknode, "Band")
     end
     step(2)
+    ::continue::
   end
   return not DialogMgr.IsBusy()
 end
@@ -49,6 +63,16 @@ assert(readThrough(600), "the opening ends")
 assert(rt.SceneName == "校门口", "the opening ends at the campus gate: " .. rt.SceneName)
 
 -- Walking by clicks: up with 返回 until the target's line of places is reached, then down.
+-- Cheat: a seasoned fighter, so the story battles (played by the battle engine in automatic
+-- mode) are won; what the missions themselves check is set where they check it.
+local function seasoned()
+  local p = GameMgr.Player
+  p.Force, p.Agile, p.Strength = 300, 300, 300
+  p.MaxHp, p.MaxMp = 20000, 5000
+  p.Hp, p.Mp = 20000, 5000
+end
+seasoned()
+
 local function parentOf(name)
   for i = 1, #rt.Scenes do
     local s = rt.Scenes[i]

@@ -12,15 +12,29 @@
 local rt = GameMgr.RtData
 
 local function readThrough(limit)
-  for _ = 1, limit or 300 do
+  for _ = 1, (limit or 300) * 20 do
+    -- A story battle runs by itself; Enter answers its result.
+    if UIMgr.IsWndOpen("BattleWindow") then
+      if visible("战斗结果") then key("Return") end
+      step(1)
+      goto continue
+    end
     -- A special mission's notice is confirmed.
     if visible("开始特殊任务:") then pcall(click, "确定") end
     local menu = pcall(clicknode, "Option0")
     if not menu then
-      if not DialogMgr.IsBusy() and not visible("开始特殊任务:") then return true end
+      if not DialogMgr.IsBusy() and not visible("开始特殊任务:") then
+        -- Quiet for a few frames: a battle or the next conversation may be on its way.
+        step(40)
+        if not DialogMgr.IsBusy() and not UIMgr.IsWndOpen("BattleWindow") and
+           not visible("开始特殊任务:") then
+          return true
+        end
+      end
       pcall(clicknode, "Band")
     end
     step(2)
+    ::continue::
   end
   return not DialogMgr.IsBusy()
 end
@@ -46,6 +60,16 @@ key("Return")
 key("Return")
 step(4)
 assert(readThrough(600), "the opening ends")
+
+-- Cheat: a seasoned fighter, so the story battles (played by the battle engine in automatic
+-- mode) are won; what the missions themselves check is set where they check it.
+local function seasoned()
+  local p = GameMgr.Player
+  p.Force, p.Agile, p.Strength = 300, 300, 300
+  p.MaxHp, p.MaxMp = 20000, 5000
+  p.Hp, p.Mp = 20000, 5000
+end
+seasoned()
 
 local function parentOf(name)
   for i = 1, #rt.Scenes do

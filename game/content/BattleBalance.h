@@ -1,0 +1,50 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace tolvarin {
+
+class ContentSet;
+
+// One fight the shipped content starts, with the party it meets: the level the mission asks
+// for (0, a new character, when no mission names it), the companions whose invitation comes from a
+// mission that asks for less.
+struct BalanceCase {
+  std::string Story;  // the story battle's name
+  std::string Mission;
+  std::vector<std::string> Enemies;
+  float Factor = 1.0f;
+  int Level = 0;
+  std::vector<std::string> Companions;
+  // Where the content starts it (a conversation name); empty when nothing does.
+  std::string StartedBy;
+  // A story battle (no escape, its conversation after it) or an ordinary fight.
+  bool IsStory = true;
+};
+
+struct BalanceResult {
+  BalanceCase Case;
+  int Fights = 0;
+  int Wins = 0;
+  double MeanTurns = 0;
+  double WinRate() const { return Fights > 0 ? static_cast<double>(Wins) / Fights : 0.0; }
+};
+
+// The story battles the content's conversations start (StoryBattle("…") in its Lua files and
+// flowcharts), the rest of the story table, and the neighbour who comes to fight at night (the
+// mission 邻居的噪音), each with its mission's level and the companions invitable by then.
+std::vector<BalanceCase> ShippedBattleCases(const ContentSet& content,
+                                            const std::filesystem::path& folder);
+
+// Fights every case `fights` times in automatic mode, rules only, each from a fresh party
+// built from the content's templates; seeded, so a run repeats exactly.
+std::vector<BalanceResult> RunBattleBalance(const ContentSet& content,
+                                            const std::vector<BalanceCase>& cases, int fights,
+                                            unsigned seed = 1);
+
+// The table printed by tolvarin-check --battles.
+std::string BalanceTable(const std::vector<BalanceResult>& results);
+
+}  // namespace tolvarin
