@@ -3,12 +3,10 @@
 -- chores at the objects. Each mission is a list of steps, played in order; a broken mission
 -- fails here with its name.
 -- Cheats (script calls a player cannot make): the main missions a side mission needs are
--- marked done; the player's level (and for the campus match the strength) is set where a
--- mission asks for it; the items a mission
--- asks to hand in (fish, herbs, pelts, coins, thugs' proofs, wood, pancakes, dog biscuits) are
--- handed over, because fishing, gathering and battles are not played here. Story battles count
--- as won until battles are played on screen. The photo puzzle of "破碎的合影" and the special
--- delivery with its random receivers ("使命必达") is left to its own script.
+-- marked done; the player is made a seasoned fighter (below) and gets the level or strength a
+-- mission asks for; the items a mission asks to hand in (fish, herbs, pelts, coins, thugs'
+-- proofs, wood, pancakes, dog biscuits) are handed over, because fishing, gathering and drops
+-- are not played here. The delivery with its random receivers ("使命必达") is left out.
 local rt = GameMgr.RtData
 
 local function readThrough(limit)
@@ -61,12 +59,14 @@ key("Return")
 step(4)
 assert(readThrough(600), "the opening ends")
 
--- Cheat: a seasoned fighter, so the story battles (played by the battle engine in automatic
--- mode) are won; what the missions themselves check is set where they check it.
+-- Cheat: a seasoned fighter (attributes, life, attack, speed), so the story battles, which the
+-- battle engine plays in automatic mode, are won; what the missions themselves check is set
+-- where they check it.
 local function seasoned()
   local p = GameMgr.Player
   p.Force, p.Agile, p.Strength = 300, 300, 300
   p.MaxHp, p.MaxMp = 20000, 5000
+  p.Attack, p.Speed, p.Hit = 5000, 500, 1
   p.Hp, p.Mp = 20000, 5000
 end
 seasoned()

@@ -7,7 +7,6 @@
 --   * the player's level is set before each mission that asks for one (10, 14, 30, 40, 55);
 --   * three wolf pelts (雪山之约), an abalone and two sea cucumbers (鸡鸣岛的潮声) are handed over;
 --   * the player's constitution is set to 30 before the graduation match.
--- Story battles count as won until battles are played on screen.
 local rt = GameMgr.RtData
 
 -- Reads the running conversation to its end; a menu takes its first answer.
@@ -63,12 +62,14 @@ assert(readThrough(600), "the opening ends")
 assert(rt.SceneName == "校门口", "the opening ends at the campus gate: " .. rt.SceneName)
 
 -- Walking by clicks: up with 返回 until the target's line of places is reached, then down.
--- Cheat: a seasoned fighter, so the story battles (played by the battle engine in automatic
--- mode) are won; what the missions themselves check is set where they check it.
+-- Cheat: a seasoned fighter (attributes, life, attack, speed), so the story battles, which the
+-- battle engine plays in automatic mode, are won; what the missions themselves check is set
+-- where they check it.
 local function seasoned()
   local p = GameMgr.Player
   p.Force, p.Agile, p.Strength = 300, 300, 300
   p.MaxHp, p.MaxMp = 20000, 5000
+  p.Attack, p.Speed, p.Hit = 5000, 500, 1
   p.Hp, p.Mp = 20000, 5000
 end
 seasoned()
