@@ -1,8 +1,5 @@
 #include "game/world/MissionManager.h"
 
-#include <charconv>
-#include <string_view>
-
 #include "engine/base/Log.h"
 #include "game/base/ContentNames.h"
 #include "game/base/MessageHelper.h"
@@ -15,6 +12,7 @@
 #include "game/characters/PeopleState.h"
 #include "game/items/InventoryMgr.h"
 #include "game/world/Mission.h"
+#include "game/world/MissionConditionCheck.h"
 #include "game/world/MissionSave.h"
 #include "game/world/MissionState.h"
 #include "game/world/WorldState.h"
@@ -26,25 +24,6 @@ namespace {
 engine::OrderedMap<std::string, MissionSave>* Records() {
   WorldState* world = WorldState::TryCurrent();
   return world == nullptr ? nullptr : world->Missions;
-}
-
-// The number after a prefix of a condition key ("任务完成阶段12" -> 12); false when the rest is
-// not a whole number.
-bool KeyNumber(std::string_view key, std::string_view prefix, int& out) {
-  const auto at = key.find(prefix);
-  if (at == std::string_view::npos) return false;
-  std::string rest(key.substr(0, at));
-  rest += key.substr(at + prefix.size());
-  const char* first = rest.data();
-  const char* last = first + rest.size();
-  auto [ptr, ec] = std::from_chars(first, last, out);
-  return !rest.empty() && ec == std::errc{} && ptr == last;
-}
-
-const MissionSave* RecordById(int id) {
-  const Mission* mission = MissionManager::GetOriMission(id);
-  if (mission == nullptr) return nullptr;
-  return MissionManager::GetMissonSave(mission->Name);
 }
 
 }  // namespace
@@ -80,31 +59,8 @@ bool MissionManager::IsCompleted(const std::string& name) {
 }
 
 bool MissionManager::CheckMissionCondition(const MissionCondition* con) {
-  if (con == nullptr) return true;
-  if (PeopleState::Current().Player().GetLevel() < con->NeedLevel) return false;
-  for (const std::string& name : con->NeedMissions) {
-    if (!IsCompleted(name)) return false;
-  }
-  for (const StringToInt& special : con->NeedSpecials) {
-    int id = 0;
-    if (special.Key.find(names::kMissionDonePrefixes[0]) != std::string::npos) {
-      if (!KeyNumber(special.Key, names::kMissionDonePrefixes[0], id)) return false;
-      const MissionSave* save = RecordById(id);
-      if (save == nullptr || save->CompleteTime < special.Value) return false;
-    }
-  }
-  for (const StringToInt& special : con->NeedSpecials) {
-    int id = 0;
-    if (special.Key.find(names::kMissionDonePrefixes[1]) != std::string::npos) {
-      if (!KeyNumber(special.Key, names::kMissionDonePrefixes[1], id)) return false;
-      const MissionSave* save = RecordById(id);
-      if (save == nullptr) return false;
-      if (save->Step < special.Value && save->MissionState != MissionState::COMPLETED) {
-        return false;
-      }
-    }
-  }
-  return true;
+  // One judge of conditions for the offers, the scene entry and the scripts.
+  return con == nullptr || tolvarin::CheckMissionCondition(*con);
 }
 
 bool MissionManager::IsAvailable(const Mission& mission) {
