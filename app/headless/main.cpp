@@ -23,8 +23,10 @@
 #include "game/session/GameMgr.h"
 #include "game/session/MainScene.h"
 #include "game/session/ScriptBindings.h"
+#include "game/session/SystemData.h"
 #include "game/ui/GameScenes.h"
 #include "game/ui/UIMgr.h"
+#include "game/ui/save/DisplaySettings.h"
 
 namespace {
 
@@ -106,6 +108,10 @@ int main(int argc, char** argv) {
   // A run is a pure function of its script and seed: the wall clock stands still at a fixed
   // moment unless the script moves it.
   engine::WallClock::Set(engine::DateTime{2026, 12, 23, 10, 0, 0, 0});
+  // The text size of the settings entry, as the window applies it.
+  tolvarin::SystemData stored;
+  tolvarin::SystemData::LoadSystem(stored);
+  tolvarin::DisplaySettings::SetTextSize(stored, stored.TextSize);
 
   // Text is measured with the real fonts, so wrapping matches the window and the shots.
   engine::ui::Label::SetDefaultMetrics(std::make_shared<engine::sdl::TtfMetrics>());

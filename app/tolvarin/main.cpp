@@ -2,6 +2,7 @@
 // until the game has started a status card (loading progress, or why the content could not be
 // read) is drawn above it as a tree of its own, so scene loads never take it away.
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <optional>
@@ -10,6 +11,7 @@
 
 #include "engine/app/App.h"
 #include "engine/app/Audio.h"
+#include "engine/app/Display.h"
 #include "engine/base/Log.h"
 #include "engine/io/DataFolder.h"
 #include "engine/io/Resources.h"
@@ -21,10 +23,12 @@
 #include "engine/ui/UiSystem.h"
 #include "game/session/GameMgr.h"
 #include "game/session/MainScene.h"
+#include "game/session/SystemData.h"
 #include "game/ui/GameScenes.h"
 #include "game/ui/UIMgr.h"
 #include "game/ui/common/InteractUtility.h"
 #include "game/ui/main/DayPeriod.h"
+#include "game/ui/save/DisplaySettings.h"
 
 namespace {
 
@@ -32,6 +36,7 @@ struct Options {
   std::string content;
   std::string data;
   engine::sdl::HostOptions host;
+  bool displayGiven = false;  // the command line chose the window; the stored choice waits
 };
 
 bool ParseOptions(int argc, char** argv, Options& out) {
@@ -57,8 +62,10 @@ bool ParseOptions(int argc, char** argv, Options& out) {
       out.host.Width = w;
       out.host.Height = h;
       out.host.Fullscreen = false;
+      out.displayGiven = true;
     } else if (arg == "--fullscreen") {
       out.host.Fullscreen = true;
+      out.displayGiven = true;
     } else {
       return false;
     }
@@ -132,7 +139,8 @@ constexpr const char* kUsage =
     "                  shipped content)\n"
     "  --data DIR      where saves and settings go (default: $TOLVARIN_DATA, else\n"
     "                  $XDG_DATA_HOME/tolvarin, else ~/.local/share/tolvarin)\n"
-    "  --windowed WxH  a window of that size (default: 1600x900)\n"
+    "  --windowed WxH  a window of that size (default: the size chosen in the settings,\n"
+    "                  else 1600x900)\n"
     "  --fullscreen    start in full screen (F11 or Alt+Enter switch while playing)\n";
 
 }  // namespace
@@ -152,6 +160,18 @@ int main(int argc, char** argv) {
   engine::Resources::SetContentFolder(
       engine::Resources::DefaultContentFolder(options.content, TOLVARIN_DEFAULT_CONTENT));
   if (!options.data.empty()) engine::DataFolder::Set(options.data);
+  // The display the player chose in the settings: the text size always, the window unless the
+  // command line names one.
+  tolvarin::SystemData stored;
+  tolvarin::SystemData::LoadSystem(stored);
+  tolvarin::DisplaySettings::SetTextSize(stored, stored.TextSize);
+  if (!options.displayGiven) {
+    options.host.Fullscreen = stored.IsFullscreen;
+    options.host.Width =
+        std::clamp(stored.WindowWidth, engine::Display::MinWidth, engine::Display::MaxSide);
+    options.host.Height =
+        std::clamp(stored.WindowHeight, engine::Display::MinHeight, engine::Display::MaxSide);
+  }
   // Opened once the window is: without a display the one line saying so is all that is printed.
   // Silent (logged) without a sound device; it leaves engine::Audio when it goes.
   std::optional<engine::sdl::SdlAudio> audio;
@@ -187,6 +207,19 @@ int main(int argc, char** argv) {
     engine::Log::Debug(s.Error());
   }
   host.Run();
+  // F11 and a dragged window edge are kept like the settings window's choices, unless the
+  // command line chose the window for this run only.
+  if (!options.displayGiven) {
+    tolvarin::SystemData kept;
+    tolvarin::SystemData::LoadSystem(kept);
+    tolvarin::SystemData now = kept;
+    now.IsFullscreen = engine::Display::IsFullscreen();
+    engine::Display::WindowSize(now.WindowWidth, now.WindowHeight);
+    if (now.IsFullscreen != kept.IsFullscreen || now.WindowWidth != kept.WindowWidth ||
+        now.WindowHeight != kept.WindowHeight) {
+      (void)tolvarin::SystemData::SaveSystem(now);
+    }
+  }
   // A game that could not start on its content ends with the reason and a failure code.
   if (tolvarin::GameMgr* mgr = tolvarin::GameMgr::Instance; mgr && !mgr->StartError().IsOk()) {
     std::fprintf(stderr, "the game could not start on this content:\n%s\n",

@@ -107,6 +107,9 @@ class Node {
   float ScaleY = 1.0f;
   float Rotation = 0.0f;  // degrees
   float Opacity = 1.0f;   // multiplies down the tree
+  // A further scale about the pivot that the node asks for itself (a text box follows the
+  // reader's text size); multiplies down the tree like ScaleX/ScaleY.
+  virtual float SelfScale() const { return 1.0f; }
   engine::Color Tint;
 
  protected:

@@ -36,6 +36,7 @@ Host::Host(engine::App& app, engine::ui::Input& input, HostOptions options)
     : app_(app), input_(input), options_(std::move(options)) {}
 
 Host::~Host() {
+  if (engine::Display::Backend() == this) engine::Display::SetBackend(nullptr);
   app_.SetRenderPhase(nullptr);
   renderer_.reset();
   target_.reset();
@@ -91,6 +92,7 @@ engine::Status Host::Open() {
   SDL_StopTextInput();
   textInputOn_ = false;
   app_.SetRenderPhase([this] { Render(); });
+  engine::Display::SetBackend(this);
   return engine::Status::Ok();
 }
 
@@ -100,9 +102,42 @@ void Host::SetBackground(Renderer::BackgroundFn background) {
 }
 
 void Host::ToggleFullscreen() {
+  SetFullscreen(!IsFullscreen());
+}
+
+void Host::SetFullscreen(bool on) {
+  if (!window_) {
+    options_.Fullscreen = on;
+    return;
+  }
+  SDL_SetWindowFullscreen(window_.get(), on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+  redraw_.Invalidate();
+}
+
+bool Host::IsFullscreen() const {
+  if (!window_) return options_.Fullscreen;
+  return (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+}
+
+void Host::SetWindowSize(int width, int height) {
+  options_.Width = width;
+  options_.Height = height;
   if (!window_) return;
-  const bool full = (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
-  SDL_SetWindowFullscreen(window_.get(), full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+  // In full screen the size waits for the window to be left.
+  SDL_SetWindowSize(window_.get(), width, height);
+  if (!IsFullscreen()) {
+    SDL_SetWindowPosition(window_.get(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+  }
+  redraw_.Invalidate();
+}
+
+void Host::WindowSize(int& width, int& height) const {
+  if (!window_ || IsFullscreen()) {
+    width = options_.Width;
+    height = options_.Height;
+    return;
+  }
+  SDL_GetWindowSize(window_.get(), &width, &height);
 }
 
 void Host::ToCanvas(float windowX, float windowY, float& x, float& y) const {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/app/App.h"
+#include "engine/app/Display.h"
 #include "engine/base/Status.h"
 #include "engine/sdl/Renderer.h"
 #include "engine/sdl/SdlHandles.h"
@@ -37,10 +38,10 @@ struct HostOptions {
 // drawn last time, a tween or a frame-waiting routine runs, a press is held (see
 // App::NeedsFrames). Otherwise it waits for an event, for the next timed routine or for
 // IdleStep, whichever comes first, so an idle screen costs next to nothing.
-class Host {
+class Host : public engine::DisplayBackend {
  public:
   Host(engine::App& app, engine::ui::Input& input, HostOptions options = {});
-  ~Host();
+  ~Host() override;
   Host(const Host&) = delete;
   Host& operator=(const Host&) = delete;
 
@@ -62,6 +63,11 @@ class Host {
   void SetFrameHook(std::function<void()> hook) { frameHook_ = std::move(hook); }
 
   void ToggleFullscreen();
+  // The window as engine::Display sees it (installed by Open, removed when the host goes).
+  void SetFullscreen(bool on) override;
+  bool IsFullscreen() const override;
+  void SetWindowSize(int width, int height) override;
+  void WindowSize(int& width, int& height) const override;
   Renderer* GetRenderer() { return renderer_.get(); }
   const std::shared_ptr<const TtfMetrics>& Fonts() const { return fonts_; }
 

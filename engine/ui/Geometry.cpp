@@ -60,8 +60,9 @@ NodeFrame ChildFrame(const NodeFrame& parent, const Node& child) {
   f.Local = Rect{x.Min, y.Min, x.Max, y.Max};
   f.OriginX = parent.OriginX + parent.ScaleX * x.PivotPos;
   f.OriginY = parent.OriginY + parent.ScaleY * y.PivotPos;
-  f.ScaleX = parent.ScaleX * child.ScaleX;
-  f.ScaleY = parent.ScaleY * child.ScaleY;
+  const float self = child.SelfScale();
+  f.ScaleX = parent.ScaleX * child.ScaleX * self;
+  f.ScaleY = parent.ScaleY * child.ScaleY * self;
   return f;
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/ui/Geometry.h"
 #include "engine/ui/Painter.h"
+#include "engine/ui/TextScale.h"
 #include "engine/ui/text/MonoMetrics.h"
 #include "engine/ui/text/RichText.h"
 
@@ -33,11 +34,19 @@ std::string Label::PlainText() const {
   return StripTags(text_);
 }
 
+float Label::SelfScale() const {
+  return FollowsTextSize && ScalesBox ? TextScale::For(FontSize) : 1.0f;
+}
+
+float Label::FontScale() const {
+  return FollowsTextSize && !ScalesBox ? TextScale::For(FontSize) : 1.0f;
+}
+
 TextLayoutOptions Label::Options(float width, float height) const {
   TextLayoutOptions o;
   o.Width = width;
   o.Height = height;
-  o.Size = FontSize;
+  o.Size = FontSize * FontScale();
   o.Color = TextColor;
   o.Horizontal = Horizontal;
   o.Vertical = Vertical;
@@ -57,7 +66,9 @@ const TextLayout& Label::Layout(const FontMetrics& metrics) const {
     layout_ = TextLayout::Build(text_, metrics, o);
   } else {
     const RichText rich = RichText::Parse(text_);
-    layout_ = TextLayout::BestFit(rich.Runs, metrics, o, MinFontSize, MaxFontSize);
+    const float k = FontScale();
+    layout_ = TextLayout::BestFit(rich.Runs, metrics, o, static_cast<int>(MinFontSize * k),
+                                  static_cast<int>(MaxFontSize * k));
   }
   layoutKey_ = LayoutKey{metrics.Id(), text_, o, BestFit, MinFontSize, MaxFontSize};
   return layout_;

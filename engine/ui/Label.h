@@ -31,6 +31,13 @@ class Label : public Widget {
   bool BestFit = false;
   int MinFontSize = 12;
   int MaxFontSize = 40;
+  // Follows the reader's text size (TextScale): true magnifies the whole box about its pivot;
+  // false keeps the box and sets the font larger inside it (for long text in a fixed frame).
+  bool ScalesBox = true;
+  // False: the label keeps its size whatever the reader's text size (text painted as part of a
+  // picture, such as the letters of a painted icon).
+  bool FollowsTextSize = true;
+  float SelfScale() const override;
 
   // The text laid out in the current rectangle (best fit applied). Kept until the text, a
   // setting, the rectangle or the metrics change, so drawing every frame lays out only once;
@@ -57,6 +64,8 @@ class Label : public Widget {
   void Paint(Painter& painter) const override;
 
  private:
+  // The factor on the font inside a kept box (1 when the box itself is magnified).
+  float FontScale() const;
   TextLayoutOptions Options(float width, float height) const;
 
   std::string text_;

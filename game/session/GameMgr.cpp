@@ -33,6 +33,7 @@
 #include "game/items/InventoryMgr.h"
 #include "game/items/TradeData.h"
 #include "game/session/ContentPreflight.h"
+#include "game/session/GameInfo.h"
 #include "game/session/GameSession.h"
 #include "game/session/MainScene.h"
 #include "game/session/SaveGuard.h"
@@ -195,6 +196,7 @@ engine::Routine GameMgr::LoadingSequence() {
   // scene has started (see OnStarted); a failure below leaves it up.
   GamePresenter::Current().StartLoading();
   SystemData::LoadSystem();
+  Version = GameInfo::Load().Version;
   if (auto status = LoadData(); !status) {
     StopStart(status);
     co_return;

@@ -38,7 +38,8 @@ class GameMgr : public Singleton<GameMgr> {
   static NpcData& Player();
   static std::vector<CompanionData>& Companions();
 
-  static constexpr float Version = 0.11f;
+  // Read from the content (GameInfo) when the title or a game starts.
+  static inline float Version = 0.11f;
   // The save text handed from one main scene to the next; empty means a new game.
   static inline std::string LoadStr;
   static inline bool IsLoadFinish = false;  // kept for scripts; never set

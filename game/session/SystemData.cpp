@@ -62,6 +62,10 @@ void SystemData::Describe(engine::RecordBuilder<SystemData>& r) {
   r.Field("AutoSellGood", &SystemData::AutoSellGood);
   r.Field("AutoSellNice", &SystemData::AutoSellNice);
   r.Field("DeveloperCode", &SystemData::DeveloperCode);
+  r.Field("IsFullscreen", &SystemData::IsFullscreen);
+  r.Field("WindowWidth", &SystemData::WindowWidth);
+  r.Field("WindowHeight", &SystemData::WindowHeight);
+  r.Field("TextSize", &SystemData::TextSize);
 }
 
 }  // namespace tolvarin

@@ -26,6 +26,11 @@ struct SystemData {
   // The code that opens the developer's cheat window from the old laptop. A developer may
   // change it in the stored settings; it is never logged or shown.
   std::string DeveloperCode = "morvekt318";
+  // The display: full screen or a window of this size, and the text size in percent.
+  bool IsFullscreen = false;
+  int WindowWidth = 1600;
+  int WindowHeight = 900;
+  int TextSize = 100;
 
   // The preferences file inside the data folder: a folder of its own, which no save slot name
   // can reach.

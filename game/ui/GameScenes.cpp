@@ -14,6 +14,7 @@
 #include "game/ui/dialogue/DialogueUi.h"
 #include "game/ui/effect/EffectMgr.h"
 #include "game/ui/log/LogWindow.h"
+#include "game/ui/title/CharacterIntroBindings.h"
 #include "game/ui/widgets/AudioMgr.h"
 
 namespace tolvarin {
@@ -33,6 +34,7 @@ class MainSceneInterface : public SceneInterface {
     RegisterUiBindings(lua);
     RegisterCommonBindings(lua);
     RegisterEffectBindings(lua);
+    RegisterCharacterIntroBindings(lua);
   }
   void AddScreens(engine::Node& /*root*/) override {
     if (engine::ui::Widget* fixed = UIMgr::FixedTrans()) {
@@ -66,6 +68,7 @@ void RegisterScriptBindings(engine::LuaState& lua) {
   RegisterUiBindings(lua);
   RegisterCommonBindings(lua);
   RegisterEffectBindings(lua);
+  RegisterCharacterIntroBindings(lua);
 }
 
 }  // namespace tolvarin

@@ -6,6 +6,7 @@
 #include "engine/base/Log.h"
 #include "engine/ui/Input.h"
 #include "game/base/Templates.h"
+#include "game/ui/EscapeClosable.h"
 #include "game/ui/UiTemplates.h"
 #include "game/ui/battle/BattleWindow.h"
 #include "game/ui/common/CommonTemplates.h"
@@ -18,6 +19,7 @@
 #include "game/ui/mission/MissionTemplates.h"
 #include "game/ui/save/SaveTemplates.h"
 #include "game/ui/select/SelectWindowTemplates.h"
+#include "game/ui/title/CarouselKeys.h"
 #include "game/ui/title/TitleTemplates.h"
 #include "game/ui/widgets/PointerInput.h"
 #include "game/ui/widgets/WidgetTemplates.h"
@@ -92,6 +94,7 @@ void UIMgr::UseInput(engine::ui::Input* input) {
   // Tips and pointer-following elements read the same input; Enter answers the top dialog.
   PointerInput::Use(input);
   UseDialogKeys(input);
+  UseCarouselKeys(input);
 }
 
 BaseWindow* UIMgr::OpenWnd(UIPanelEnum panel, Callback onOpen, Callback onClose) {
@@ -179,7 +182,13 @@ bool UIMgr::CloseTopmost() {
   if (!Instance) return false;
   for (engine::ui::Widget* layer : {Instance->popup_, Instance->normal_, Instance->fixed_}) {
     for (std::size_t i = layer->ChildCount(); i-- > 0;) {
-      auto* window = dynamic_cast<BaseWindow*>(layer->ChildAt(i));
+      engine::Node* child = layer->ChildAt(i);
+      if (auto* plain = dynamic_cast<EscapeClosable*>(child); plain && child->ActiveInHierarchy() &&
+                                                              !child->IsPendingDestroy() &&
+                                                              plain->CloseOnEscape()) {
+        return true;
+      }
+      auto* window = dynamic_cast<BaseWindow*>(child);
       if (!window || !window->Closable || !window->isOpen() || window->IsClosing() ||
           !window->ActiveInHierarchy() || window->IsPendingDestroy()) {
         continue;

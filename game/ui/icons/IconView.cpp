@@ -74,6 +74,8 @@ IconView::IconView(std::string name) : engine::ui::Widget(std::move(name)) {
   letters_->Horizontal = engine::ui::HAlign::Center;
   letters_->Vertical = engine::ui::VAlign::Middle;
   letters_->Wrap = false;
+  // Part of the painted picture: it keeps its size whatever the reader's text size.
+  letters_->FollowsTextSize = false;
   letters_->TextColor = IconStyle::LetterColor();
   Repaint();
 }

@@ -1,6 +1,7 @@
 #include "game/ui/save/SaveGrid.h"
 
 #include "engine/ui/Label.h"
+#include "engine/ui/TextScale.h"
 #include "engine/ui/Theme.h"
 #include "game/base/MessageHelper.h"
 #include "game/session/GameMgr.h"
@@ -13,6 +14,11 @@ namespace {
 
 using engine::ui::Theme;
 
+// A summary line's box in font sizes: tight, so three lines fit under the name at 150 %.
+constexpr float LineBox = 1.25f;
+constexpr float TitleTop = 14.0f;
+constexpr float TitleHeight = 48.0f;
+
 engine::ui::Label& AddLine(engine::Node& parent, const char* name, float top, float size) {
   auto& label = parent.Add<engine::ui::Label>(name);
   label.AnchorMinX = 0.0f;
@@ -24,7 +30,7 @@ engine::ui::Label& AddLine(engine::Node& parent, const char* name, float top, fl
   label.X = 170.0f;
   label.Width = -190.0f;
   label.Y = -top;
-  label.Height = size * Theme::LineHeight;
+  label.Height = size * LineBox;
   label.FontSize = size;
   label.Wrap = false;
   label.BestFit = true;
@@ -38,13 +44,13 @@ engine::ui::Label& AddLine(engine::Node& parent, const char* name, float top, fl
 
 SaveGrid::SaveGrid() : Button("SaveGrid") {
   Width = 640.0f;
-  Height = 220.0f;
+  Height = 240.0f;
   if (engine::ui::Label* title = GetLabel()) {
     title->AnchorMinY = title->AnchorMaxY = 1.0f;
     title->PivotY = 1.0f;
     title->X = 85.0f;
-    title->Y = -14.0f;
-    title->Height = 48.0f;
+    title->Y = -TitleTop;
+    title->Height = TitleHeight;
     title->FontSize = Theme::BodySize;
   }
   auto& portrait = Add<IconView>("Portrait");
@@ -54,10 +60,22 @@ SaveGrid::SaveGrid() : Button("SaveGrid") {
   portrait.X = 20.0f;
   portrait.Width = portrait.Height = 136.0f;
   portrait_ = portrait.Ref();
-  level_ = AddLine(*this, "Level", 66.0f, Theme::CaptionSize).Ref();
-  time_ = AddLine(*this, "Time", 104.0f, Theme::CaptionSize).Ref();
-  playTime_ = AddLine(*this, "PlayTime", 142.0f, Theme::CaptionSize).Ref();
+  level_ = AddLine(*this, "Level", 0.0f, Theme::CaptionSize).Ref();
+  time_ = AddLine(*this, "Time", 0.0f, Theme::CaptionSize).Ref();
+  playTime_ = AddLine(*this, "PlayTime", 0.0f, Theme::CaptionSize).Ref();
+  PlaceLines();
   AddListener([this] { OnClickGrid(); });
+}
+
+void SaveGrid::PlaceLines() {
+  // Each line's box grows with the text size about its top, so they are stacked by it.
+  const float step =
+      Theme::CaptionSize * LineBox * engine::ui::TextScale::For(Theme::CaptionSize) + 2.0f;
+  float top = TitleTop + TitleHeight * engine::ui::TextScale::For(Theme::BodySize) + 2.0f;
+  for (engine::NodeRef* line : {&level_, &time_, &playTime_}) {
+    if (engine::Node* node = line->Get()) node->Y = -top;
+    top += step;
+  }
 }
 
 void SaveGrid::UIInit(const std::string& savename, bool issave) {
@@ -65,7 +83,7 @@ void SaveGrid::UIInit(const std::string& savename, bool issave) {
   isSave = issave;
   SetName("SaveGrid_" + savename);
   SetText(savename);
-  UpdateUI();
+  // The summary comes with the window's first refresh: each file is read once per refresh.
 }
 
 void SaveGrid::UpdateSaveLoad(bool issave, bool onlyload) {
@@ -76,6 +94,7 @@ void SaveGrid::UpdateSaveLoad(bool issave, bool onlyload) {
 
 void SaveGrid::UpdateUI() {
   SetText(saveName);
+  PlaceLines();
   const SaveSlots::Summary summary = SaveSlots::Read(saveName);
   SetTextOf(level_, summary.LevelText);
   SetTextOf(time_, summary.TimeText);

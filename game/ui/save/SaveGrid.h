@@ -19,6 +19,7 @@ class SaveGrid : public engine::ui::Button {
   bool isSave = true;
   bool onlyLoad = false;
 
+  // Names the slot; its summary is read by the next UpdateUI.
   void UIInit(const std::string& savename, bool issave);
   void UpdateSaveLoad(bool issave, bool onlyload);
   void UpdateUI();
@@ -31,6 +32,8 @@ class SaveGrid : public engine::ui::Button {
   bool PortraitShown() const;
 
  private:
+  void PlaceLines();
+
   engine::NodeRef level_;
   engine::NodeRef time_;
   engine::NodeRef playTime_;

@@ -2,12 +2,16 @@
 
 #include <cmath>
 #include <cstdint>
+#include <filesystem>
+#include <system_error>
 
 #include "engine/base/Log.h"
 #include "engine/base/WallClock.h"
+#include "engine/io/Files.h"
 #include "game/session/GameData.h"
 #include "game/session/GameMgr.h"
 #include "game/session/SaveGuard.h"
+#include "game/ui/save/SaveSummaryReader.h"
 
 namespace tolvarin {
 
@@ -36,6 +40,26 @@ std::string SaveSlots::SaveTimeText(const std::string& saveTime) {
   return engine::FormatMonthDayTime(when);
 }
 
+namespace {
+
+// The file once, refused unread when over the cap, then only what the summary needs.
+engine::Status ReadSummary(const std::string& path, GameData& save) {
+  std::error_code ec;
+  const auto size = std::filesystem::file_size(path, ec);
+  if (ec) return engine::Status::Fail(path + ": cannot be read");
+  if (size > SaveGuard::MaxSaveBytes) return engine::Status::Fail(path + ": larger than the cap");
+  std::string text;
+  if (auto status = engine::Files::ReadText(path, text, SaveGuard::MaxSaveBytes); !status) {
+    return status;
+  }
+  if (auto status = SaveSummaryReader::Read(text, save); !status) {
+    return engine::Status::Fail(path + ": " + status.Error());
+  }
+  return engine::Status::Ok();
+}
+
+}  // namespace
+
 SaveSlots::Summary SaveSlots::Read(const std::string& saveName) {
   Summary summary;
   if (!GameMgr::HaveSave(saveName)) {
@@ -43,12 +67,9 @@ SaveSlots::Summary SaveSlots::Read(const std::string& saveName) {
     return summary;
   }
   summary.Exists = true;
-  std::string text;
   GameData save;
-  if (auto status = SaveGuard::ReadSaveFile(GameMgr::FullSavePath(saveName), text, save);
-      !status || save.Companion.empty()) {
-    engine::Log::Debug("SaveWindow: slot " + saveName + " is damaged: " +
-                       (status ? std::string("no player in the party") : status.Error()));
+  if (auto status = ReadSummary(GameMgr::FullSavePath(saveName), save); !status) {
+    engine::Log::Debug("SaveWindow: slot " + saveName + " is damaged: " + status.Error());
     summary.Damaged = true;
     summary.LevelText = DamagedText;
     return summary;

@@ -68,11 +68,11 @@ SaveWindow::SaveWindow() : Widget(TemplateName) {
   list.PivotY = 0.0f;
   list.Y = 56.0f;
   list.Width = 3 * 640.0f + 2 * 40.0f;
-  list.Height = 4 * 220.0f + 3 * 24.0f;
+  list.Height = 4 * 240.0f + 3 * 16.0f;
   list.CellWidth = 640.0f;
-  list.CellHeight = 220.0f;
+  list.CellHeight = 240.0f;
   list.SpacingX = 40.0f;
-  list.SpacingY = 24.0f;
+  list.SpacingY = 16.0f;
   list.Columns = 3;
   list_ = list.Ref();
 
@@ -121,7 +121,8 @@ void SaveWindow::InitGrid() {
 void SaveWindow::InitOnlyLoad() {
   onlyLoad = true;
   InitGrid();
-  if (engine::ui::Toggle* load = LoadTab()) load->SetIsOn(true);
+  // Silently: the refresh below is the one read of the files.
+  if (engine::ui::Toggle* load = LoadTab()) load->SetIsOnWithoutNotify(true);
   if (engine::ui::Toggle* save = SaveTab()) save->SetActive(false);
   UpdateUI();
 }

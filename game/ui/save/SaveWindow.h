@@ -4,6 +4,7 @@
 
 #include "engine/app/NodeRef.h"
 #include "engine/ui/Widget.h"
+#include "game/ui/EscapeClosable.h"
 
 namespace engine::ui {
 class Toggle;
@@ -15,7 +16,7 @@ class SaveGrid;
 
 // The slot list: a plain element made fresh from its template each time and destroyed when
 // closed. A full-screen mask behind the card closes it as the close button does.
-class SaveWindow : public engine::ui::Widget {
+class SaveWindow : public engine::ui::Widget, public EscapeClosable {
  public:
   static constexpr const char* TemplateName = "SaveWindow";
   static constexpr const char* SaveTabText = "存档";
@@ -33,6 +34,10 @@ class SaveWindow : public engine::ui::Widget {
   void InitOnlyLoad();
   void UpdateUI();
   void Close();
+  bool CloseOnEscape() override {
+    Close();
+    return true;
+  }
 
   engine::ui::Toggle* SaveTab() const;
   engine::ui::Toggle* LoadTab() const;

@@ -40,7 +40,8 @@ StartChooseWindow::StartChooseWindow() : BaseWindow(WndName) {
   hint.SetText("拖动、滚轮或左右按钮挑选，居中的形象即为你的模样");
   auto& row = DialogLook::AddButtonRow(card);
   auto& skip = row.Add<engine::ui::Toggle>("Skip", SkipText, false);
-  skip.Width = DialogLook::ButtonWidth;
+  // Room for the state mark beside the text at the larger text sizes.
+  skip.Width = DialogLook::ButtonWidth + 80.0f;
   skip.Height = DialogLook::ButtonHeight;
   skip_ = skip.Ref();
   DialogLook::AddButton(row, "Previous", "‹ 上一个").AddListener([this] { Step(-1); });

@@ -5,6 +5,7 @@
 
 #include "game/base/Templates.h"
 #include "game/ui/title/StartChooseWindow.h"
+#include "game/ui/title/UICharacterIntro.h"
 #include "game/ui/title/UIStartScene.h"
 
 namespace tolvarin {
@@ -13,6 +14,8 @@ void RegisterTitleTemplates() {
   Templates::Keep(std::string("Prefabs/") + StartChooseWindow::WndName,
                   [] { return std::make_unique<StartChooseWindow>(); });
   Templates::Keep("Prefabs/UIStartScene", [] { return std::make_unique<UIStartScene>(); });
+  Templates::Keep(std::string("Prefabs/") + UICharacterIntro::TemplateName,
+                  [] { return std::make_unique<UICharacterIntro>(); });
 }
 
 }  // namespace tolvarin

@@ -11,6 +11,7 @@
 #include "engine/ui/Theme.h"
 #include "game/base/Templates.h"
 #include "game/characters/MyHelper.h"
+#include "game/session/GameInfo.h"
 #include "game/session/GameMgr.h"
 #include "game/session/MainScene.h"
 #include "game/ui/UIMgr.h"
@@ -46,15 +47,15 @@ engine::ui::Panel& Shape(engine::Node& parent, const char* name, Color fill, flo
   return shape;
 }
 
-constexpr const char* kAbout =
-    "《Tolvarin》\n一所修习武艺的大学，一段由你书写的校园岁月。\n\n"
-    "漫游校园与小镇，结交同伴，修炼招式与内功，\n承接任务，经营生活，随时存档。\n\n"
-    "本游戏的文字、图像与规则均为原创。\n\n点击任意处关闭";
+// Where the content has no about text.
+constexpr const char* kAboutFallback = "《Tolvarin》\n\n点击任意处或按 Esc 关闭";
 
 }  // namespace
 
 UIStartScene::UIStartScene() : Widget("UIStartScene") {
   Stretch(*this);
+  const GameInfo info = GameInfo::Load();
+  GameMgr::Version = info.Version;
   Paint();
 
   auto& title = Add<engine::ui::Label>("GameTitle", "Tolvarin");
@@ -115,7 +116,8 @@ UIStartScene::UIStartScene() : Widget("UIStartScene") {
   auto& card = Shape(about, "Card", Theme::Paper(), 0, 0, 1400.0f, 900.0f, Theme::PanelRadius);
   card.Shadow = true;
   card.Border = true;
-  auto& text = card.Add<engine::ui::Label>("AboutText", kAbout);
+  auto& text = card.Add<engine::ui::Label>(
+      "AboutText", info.About.empty() ? std::string(kAboutFallback) : info.About);
   Stretch(text);
   text.Width = -120.0f;
   text.Height = -120.0f;
@@ -123,6 +125,9 @@ UIStartScene::UIStartScene() : Widget("UIStartScene") {
   text.Horizontal = engine::ui::HAlign::Center;
   text.Vertical = engine::ui::VAlign::Middle;
   text.TextColor = Theme::Ink();
+  // Long text in a fixed card: the font follows the text size, the box stays.
+  text.ScalesBox = false;
+  aboutText_ = text.Ref();
   about.SetActive(false);
   about_ = about.Ref();
 }
@@ -181,6 +186,16 @@ void UIStartScene::CloseAbout() {
 
 void UIStartScene::Quit() {
   if (engine::App* app = GetApp()) app->Quit();
+}
+
+bool UIStartScene::CloseOnEscape() {
+  if (!AboutShown()) return false;
+  CloseAbout();
+  return true;
+}
+
+std::string UIStartScene::AboutTextShown() const {
+  return TextOf(aboutText_);
 }
 
 bool UIStartScene::AboutShown() const {

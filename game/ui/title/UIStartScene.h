@@ -2,6 +2,7 @@
 
 #include "engine/app/NodeRef.h"
 #include "engine/ui/Widget.h"
+#include "game/ui/EscapeClosable.h"
 
 namespace tolvarin {
 
@@ -9,7 +10,7 @@ class SaveWindow;
 
 // The title screen: a painted campus at dusk, the game's name, the four buttons and the
 // version. It lives only in the title scene.
-class UIStartScene : public engine::ui::Widget {
+class UIStartScene : public engine::ui::Widget, public EscapeClosable {
  public:
   static constexpr const char* NewGameText = "开始游戏";
   static constexpr const char* LoadText = "读取存档";
@@ -25,11 +26,14 @@ class UIStartScene : public engine::ui::Widget {
   SaveWindow* LoadGame();
   void About();
   void CloseAbout();
+  // Esc dismisses the about panel as a click does.
+  bool CloseOnEscape() override;
   void Quit();
 
   bool AboutShown() const;
   float AboutOpacity() const;
   std::string VersionText() const;
+  std::string AboutTextShown() const;
 
  protected:
   void OnUpdate(float dt) override;
@@ -39,6 +43,7 @@ class UIStartScene : public engine::ui::Widget {
 
   engine::NodeRef about_;
   engine::NodeRef version_;
+  engine::NodeRef aboutText_;
   float aboutFade_ = -1.0f;  // seconds into the about fade; negative when none runs
 };
 

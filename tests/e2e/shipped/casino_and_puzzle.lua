@@ -1,8 +1,8 @@
 -- The casino and the picture puzzle on the shipped content, played by clicks, typed text and
 -- drags: coins refused and inserted, a best-of-three hand game to its end, then a puzzle given
 -- up once and solved the second time by reading the board from what can be pressed.
--- Set up through the bindings: the lucky coins (normally bought) and the window openings that
--- the talk with 吕不奸 and the mission's conversation make.
+-- Set up through the bindings: the lucky coins (bought at the laptop's shop in computer.lua), the
+-- walk to the night market, and the puzzle's openings that the mission's conversation makes.
 local function start_game()
   assert(visible("版本:0.11"), "the program opens on the title screen")
   step(2)
@@ -49,8 +49,14 @@ local rt = GameMgr.RtData
 InventoryMgr.AddItem("幸运币", 150, false, "")
 assert(coins() == 150)
 
--- The casino.
-UIMgr.OpenWnd("CasinoWindow")
+-- The casino, from the talk with 吕不奸 at the night market.
+WorldMgr.SwitchScene("夜市", false, false)
+step(10)
+click("吕不奸")
+step(5)
+click("对话")
+step(5)
+click("博弈：侠盗猜拳手")
 step(10)
 assert(visible("博弈：侠盗猜拳手"), "the game's name")
 assert(visible("当前：0"), "nothing inserted yet")

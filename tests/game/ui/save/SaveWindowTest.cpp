@@ -6,7 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/app/Display.h"
 #include "engine/io/Files.h"
+#include "engine/json/Reflect.h"
+#include "engine/ui/TextScale.h"
 #include "engine/ui/Toggle.h"
 #include "game/base/MessageHelper.h"
 #include "game/base/Templates.h"
@@ -15,8 +18,10 @@
 #include "game/session/SystemData.h"
 #include "game/ui/UIMgr.h"
 #include "game/ui/common/ConfirmWindow.h"
+#include "game/ui/save/DisplaySettings.h"
 #include "game/ui/save/SaveGrid.h"
 #include "game/ui/save/SaveSlots.h"
+#include "game/ui/save/SaveSummaryReader.h"
 #include "game/ui/save/SaveWindow.h"
 #include "game/ui/save/SettingWindow.h"
 #include "game/ui/title/StartChooseWindow.h"
@@ -287,6 +292,160 @@ TEST_F(SaveWindowTest, QuickSaveAndLoadAskNothing) {
   ASSERT_NE(load, nullptr);
   EXPECT_TRUE(load->LoadTab()->IsOn());
   EXPECT_FALSE(load->Grids()[0]->isSave);
+}
+
+TEST_F(SaveWindowTest, DisplayChoicesAreKeptInTheSettingsEntryAtOnce) {
+  StartGame();
+  auto* settings = dynamic_cast<SettingWindow*>(UIMgr::OpenWnd(SettingWindow::WndName));
+  ASSERT_NE(settings, nullptr);
+  ASSERT_TRUE(settings->TextSizeToggle(100)->IsOn());
+  EXPECT_FALSE(settings->FullscreenToggle()->IsOn());
+
+  settings->TextSizeToggle(150)->SetIsOn(true);
+  EXPECT_FLOAT_EQ(engine::ui::TextScale::Get(), 1.5f);
+  EXPECT_FALSE(settings->TextSizeToggle(100)->IsOn());
+  settings->FullscreenToggle()->SetIsOn(true);
+  EXPECT_TRUE(engine::Display::IsFullscreen());
+  settings->FullscreenToggle()->SetIsOn(false);
+  engine::Display::SetWindowSize(1600, 900);
+  settings->NextWindowSize();
+  EXPECT_EQ(settings->WindowSizeText(), "窗口大小：1920×1080");
+
+  // The entry as stored, read by a program that has not started a game.
+  SystemData stored;
+  SystemData::LoadSystem(stored);
+  EXPECT_EQ(stored.TextSize, 150);
+  EXPECT_FALSE(stored.IsFullscreen);
+  EXPECT_EQ(stored.WindowWidth, 1920);
+  EXPECT_EQ(stored.WindowHeight, 1080);
+
+  // A save loaded afterwards leaves the display as chosen.
+  ASSERT_TRUE(GameMgr::Instance->SaveGame("档1", false, false));
+  ASSERT_TRUE(GameMgr::LoadGame("档1"));
+  StepUntilStarted();
+  EXPECT_EQ(GameMgr::sysData().TextSize, 150);
+  settings = dynamic_cast<SettingWindow*>(UIMgr::OpenWnd(SettingWindow::WndName));
+  ASSERT_NE(settings, nullptr);
+  EXPECT_TRUE(settings->TextSizeToggle(150)->IsOn());
+  // F11 switched without the window: it shows what the screen is.
+  engine::Display::ToggleFullscreen();
+  settings->Close();
+  Step(30);
+  settings = dynamic_cast<SettingWindow*>(UIMgr::OpenWnd(SettingWindow::WndName));
+  EXPECT_TRUE(settings->FullscreenToggle()->IsOn());
+  engine::Display::SetFullscreen(false);
+  engine::ui::TextScale::Set(1.0f);
+}
+
+TEST(DisplaySettingsTest, OfferedSizesAndEditedEntries) {
+  const struct {
+    int stored;
+    int shown;
+  } texts[] = {{100, 100}, {125, 125}, {150, 150}, {0, 100},
+               {-40, 100}, {130, 125}, {140, 150}, {999, 150}};
+  for (const auto& c : texts) {
+    EXPECT_EQ(DisplaySettings::NearestTextSize(c.stored), c.shown) << c.stored;
+  }
+  const struct {
+    int w, h, nextW, nextH;
+  } sizes[] = {{1280, 720, 1600, 900}, {1600, 900, 1920, 1080}, {2560, 1440, 1280, 720},
+               {1300, 800, 1600, 900}, {5000, 3000, 1280, 720}, {320, 200, 1280, 720}};
+  for (const auto& c : sizes) {
+    const DisplaySettings::Size next = DisplaySettings::NextWindowSize(c.w, c.h);
+    EXPECT_EQ(next.Width, c.nextW) << c.w << "x" << c.h;
+    EXPECT_EQ(next.Height, c.nextH) << c.w << "x" << c.h;
+  }
+  EXPECT_EQ(DisplaySettings::SizeText(1280, 720), "1280×720");
+  // An entry without the display fields (an older program's) keeps the defaults.
+  SystemData old;
+  ASSERT_TRUE(engine::json::Read(R"({"IsAutoSave": false})", old).IsOk());
+  EXPECT_FALSE(old.IsAutoSave);
+  EXPECT_EQ(old.TextSize, 100);
+  EXPECT_FALSE(old.IsFullscreen);
+  EXPECT_EQ(old.WindowWidth, 1600);
+}
+
+TEST(SaveSummaryReaderTest, TakesOnlyTheSummaryAndRefusesWhatIsNotASave) {
+  const std::string player = R"({"Npc": {"Level": 12, "Name": "主角"}})";
+  const std::string good =
+      "{\"Time\": {\"Day\": 3, \"Hour\": 21}, \"SaveTime\": "
+      "\"2026/05/17 21:03:44\", \"PlayTotalTime\": 3665.5, \"PlayerId\": 4, "
+      "\"Companion\": [" +
+      player + ", " + player + "]}";
+  const struct {
+    const char* what;
+    std::string text;
+    bool ok;
+  } cases[] = {
+      {"a save", good, true},
+      {"behind a byte-order mark", "\xEF\xBB\xBF" + good, true},
+      {"keys in another case, braces and quotes inside strings",
+       "{\"time\": {\"Day\": 3}, \"Notes\": \"}{ \\\"]\\\\\", \"COMPANION\": [" + player + "]}",
+       true},
+      {"other members of every kind",
+       "{\"A\": [1, -2.5e3, true, false, null, {}, []], " + std::string("\"Companion\": [") +
+           player + "]}",
+       true},
+      {"a string ending in an escaped backslash",
+       "{\"Path\": \"C:\\\\\", \"Companion\": [" + player + "]}", true},
+      {"a string whose last quote is escaped", "{\"Path\": \"C:\\\"}", false},
+      {"truncated", good.substr(0, good.size() - 1), false},
+      {"truncated in a string", good.substr(0, good.find("2026") + 2), false},
+      {"empty", "", false},
+      {"not JSON", "这不是存档", false},
+      {"an array", "[1, 2, 3]", false},
+      {"the party not a list", R"({"Companion": 5})", false},
+      {"no party", R"({"Time": {"Day": 1}})", false},
+      {"an empty party", R"({"Companion": []})", false},
+      {"the player of the wrong shape", R"({"Companion": [{"Npc": "主角"}]})", false},
+      {"the day of the wrong shape", "{\"Time\": \"三天\", \"Companion\": [" + player + "]}",
+       false},
+      {"a key twice", "{\"Companion\": [" + player + "], \"companion\": [" + player + "]}", false},
+      {"text after the save", good + " {}", false},
+      {"a bare word", "{\"A\": yes, \"Companion\": [" + player + "]}", false},
+      {"a missing value", "{\"A\": , \"Companion\": [" + player + "]}", false},
+      {"nested past the limit",
+       "{\"A\": " + std::string(SaveSummaryReader::MaxDepth + 10, '[') +
+           std::string(SaveSummaryReader::MaxDepth + 10, ']') + ", \"Companion\": [" + player +
+           "]}",
+       false},
+  };
+  for (const auto& c : cases) {
+    GameData summary;
+    summary.PlayerId = -7;
+    const engine::Status status = SaveSummaryReader::Read(c.text, summary);
+    EXPECT_EQ(status.IsOk(), c.ok) << c.what << ": " << (status ? "" : status.Error());
+    if (!c.ok) {
+      EXPECT_EQ(summary.PlayerId, -7) << c.what << ": unchanged on failure";
+    }
+  }
+  GameData summary;
+  ASSERT_TRUE(SaveSummaryReader::Read(good, summary).IsOk());
+  EXPECT_EQ(summary.Time.Day, 3);
+  EXPECT_EQ(summary.SaveTime, "2026/05/17 21:03:44");
+  EXPECT_FLOAT_EQ(summary.PlayTotalTime, 3665.5f);
+  EXPECT_EQ(summary.PlayerId, 4);
+  ASSERT_EQ(summary.Companion.size(), 1u) << "only the player is read";
+  EXPECT_EQ(summary.Companion[0].Npc.GetLevel(), 12);
+}
+
+TEST_F(SaveWindowTest, TheSummaryOfARealSaveMatchesItsFullRead) {
+  StartGame();
+  GameMgr::Player().SetLevel(23);
+  GameMgr::RtData().Time.Day = 41;
+  GameMgr::RtData().PlayTotalTime = 86399.0f;
+  ASSERT_TRUE(GameMgr::Instance->SaveGame("档7", false, false));
+  std::string text;
+  GameData full;
+  ASSERT_TRUE(SaveGuard::ReadSaveFile(GameMgr::FullSavePath("档7"), text, full).IsOk());
+  GameData summary;
+  ASSERT_TRUE(SaveSummaryReader::Read(text, summary).IsOk());
+  EXPECT_EQ(summary.Companion[0].Npc.GetLevel(), full.Companion[0].Npc.GetLevel());
+  EXPECT_EQ(summary.Time.Day, full.Time.Day);
+  EXPECT_EQ(summary.SaveTime, full.SaveTime);
+  EXPECT_EQ(summary.PlayerId, full.PlayerId);
+  EXPECT_EQ(SaveSlots::Read("档7").LevelText, "23级—41天");
+  EXPECT_EQ(SaveSlots::Read("档7").PlayTimeText, "游玩时长:23小时59分59秒");
 }
 
 }  // namespace

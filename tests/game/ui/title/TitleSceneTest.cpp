@@ -1,15 +1,22 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "engine/io/Files.h"
+#include "engine/io/Resources.h"
+#include "engine/ui/PointerEvent.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Toggle.h"
 #include "game/base/ConversationStarter.h"
+#include "game/base/MessageHelper.h"
 #include "game/session/GameMgr.h"
 #include "game/ui/UIMgr.h"
+#include "game/ui/common/ConfirmWindow.h"
 #include "game/ui/save/SaveGrid.h"
 #include "game/ui/save/SaveWindow.h"
+#include "game/ui/title/CarouselKeys.h"
 #include "game/ui/title/StartChooseWindow.h"
 #include "game/ui/title/UIStartScene.h"
 #include "tests/game/ui/MainSceneSupport.h"
@@ -158,6 +165,60 @@ TEST_F(TitleSceneTest, SkipStartsTheShortOpening) {
   // The opening takes the player in; the creation did not switch the scene itself.
   EXPECT_TRUE(GameMgr::RtData().SceneName.empty());
   ConversationStarter::Remove(starter);
+}
+
+TEST_F(TitleSceneTest, VersionAndAboutComeFromTheContentAndEscDismissesTheAbout) {
+  UIStartScene* title = LoadTitle();
+  ASSERT_NE(title, nullptr);
+  EXPECT_EQ(title->AboutTextShown(), "测试内容的关于文字。");
+  title->About();
+  ASSERT_TRUE(title->AboutShown());
+  EXPECT_TRUE(UIMgr::CloseTopmost());
+  EXPECT_FALSE(title->AboutShown());
+  // With nothing to dismiss Esc is left alone.
+  EXPECT_FALSE(UIMgr::CloseTopmost());
+  // The load list over the title goes with Esc too.
+  ASSERT_NE(title->LoadGame(), nullptr);
+  EXPECT_TRUE(UIMgr::CloseTopmost());
+  Step();
+  EXPECT_EQ(UIMgr::NormalTrans()->Find(SaveWindow::TemplateName), nullptr);
+
+  // Another number in the content is shown as it stands.
+  TempFolder content;
+  std::filesystem::create_directories(content.Path() / "Data");
+  ASSERT_TRUE(engine::Files::WriteTextAtomic(content.Path() / "Data" / "GameInfo.json",
+                                             R"({"Version": 0.2, "About": "别的关于"})", false));
+  engine::Resources::SetContentFolder(content.Path());
+  title = LoadTitle();
+  ASSERT_NE(title, nullptr);
+  EXPECT_EQ(title->VersionText(), "版本:0.2");
+  EXPECT_EQ(title->AboutTextShown(), "别的关于");
+  EXPECT_FLOAT_EQ(GameMgr::Version, 0.2f);
+  GameMgr::Version = 0.11f;
+}
+
+TEST_F(TitleSceneTest, ArrowKeysMoveTheCarouselUnlessADialogStandsOverIt) {
+  LoadMain();
+  StepUntilStarted();
+  StartChooseWindow* creation = Creation();
+  ASSERT_NE(creation, nullptr);
+  Step();
+  EXPECT_TRUE(StepCarouselByKey(engine::ui::KeyEvent{"Right"}));
+  EXPECT_TRUE(StepCarouselByKey(engine::ui::KeyEvent{"Right"}));
+  EXPECT_TRUE(StepCarouselByKey(engine::ui::KeyEvent{"Left"}));
+  EXPECT_FALSE(StepCarouselByKey(engine::ui::KeyEvent{"Up"}));
+  Step(2);
+  EXPECT_EQ(creation->currentSelect, 1);
+  MessageHelper::ShowConfirm("要离开吗？", [] {});
+  Step();
+  EXPECT_FALSE(StepCarouselByKey(engine::ui::KeyEvent{"Right"}));
+  Step(2);
+  EXPECT_EQ(creation->currentSelect, 1);
+  UIMgr::GetWnd<ConfirmWindow>()->Cancel();
+  Step(30);
+  creation->Confirm();
+  EXPECT_FALSE(StepCarouselByKey(engine::ui::KeyEvent{"Right"})) << "closed, it takes no keys";
+  EXPECT_EQ(GameMgr::RtData().PlayerId, 1);
 }
 
 }  // namespace
