@@ -20,6 +20,7 @@
 #include "game/items/TradeData.h"
 #include "game/world/Mission.h"
 #include "game/world/MissionConditionCheck.h"
+#include "game/world/MissionManager.h"
 #include "game/world/MissionSave.h"
 #include "game/world/MissionState.h"
 #include "game/world/WorldState.h"
@@ -46,21 +47,10 @@ const Mission* FindMission(const WorldState& world, const std::string& name) {
   return nullptr;
 }
 
-int TriggerOf(const MissionSave& save, const std::string& key) {
-  for (const auto& t : save.Triggers) {
-    if (t.Key == key) return t.Value;
-  }
-  return 0;
-}
-
-// Whether a mission's start talk is offered: never taken, or repeatable and done.
-bool OffersStart(const Mission& mission, const MissionSave* save) {
-  if (save == nullptr) return true;
-  if (!mission.CanRepeated()) return save->MissionState == MissionState::UNACCEPTED;
-  if (save->MissionState != MissionState::COMPLETED && save->MissionState != MissionState::FAILD) {
-    return false;
-  }
-  return TriggerOf(*save, "刷新时间") <= 0;
+// Whether a mission's start talk is offered: never taken, or repeatable, done and refreshed,
+// and its conditions hold.
+bool OffersStart(const Mission& mission) {
+  return MissionManager::IsAvailable(mission);
 }
 
 void AddMissionTalk(std::vector<TalkEntry>& out, const std::string& name, DialogMgr& dialog) {
@@ -98,7 +88,7 @@ void AddMissionTalk(std::vector<TalkEntry>& out, const std::string& name, Dialog
   }
   if (world->MissionTemplates == nullptr) return;
   for (const Mission& mission : *world->MissionTemplates) {
-    if (!OffersStart(mission, world->Missions->Find(mission.Name))) continue;
+    if (!OffersStart(mission)) continue;
     for (const auto& talk : mission.Talks) {
       if (talk.Step != -1 || Expanded(talk.Name) != name) continue;
       if (!CheckMissionCondition(mission.Conditions)) continue;

@@ -32,6 +32,7 @@ void RegisterSessionBindings(engine::LuaState& lua) {
   RegisterMixBindings(lua);
   RegisterLeisureBindings(lua);
   RegisterActivityBindings(lua);
+  RegisterMissionBindings(lua);
 }
 
 void RegisterCoreBindings(engine::LuaState& lua) {

@@ -17,7 +17,6 @@
 #include "game/dialogue/DialogueDisplay.h"
 #include "game/dialogue/SpecialEvents.h"
 #include "game/dialogue/StoryBattles.h"
-#include "game/dialogue/StoryMissions.h"
 #include "game/dialogue/TalkEntries.h"
 #include "game/dialogue/TalkTopics.h"
 #include "game/dialogue/Teaching.h"
@@ -26,6 +25,7 @@
 #include "game/session/ScriptBindings.h"
 #include "game/skills/SkillManager.h"
 #include "game/world/Mission.h"
+#include "game/world/MissionManager.h"
 #include "game/world/MissionSave.h"
 #include "game/world/MissionState.h"
 #include "game/world/WorldMgr.h"
@@ -140,13 +140,13 @@ void RegisterDialogueBindings(engine::LuaState& lua) {
       .Function("SwitchScene",
                 [](const std::string& scene) { WorldMgr::SwitchScene(scene, false, false); })
       .Function("AcceptMission",
-                [](const std::string& name) { StoryMissions::AcceptMission(name, true); })
+                [](const std::string& name) { MissionManager::AcceptMission(name, true); })
       .Function("UpdateMiss",
-                [](const std::string& name) { StoryMissions::UpdateMission(name, -1); })
-      .Function("UpdateMiss",
-                [](const std::string& name, int step) { StoryMissions::UpdateMission(name, step); })
+                [](const std::string& name) { MissionManager::UpdateMission(name, -1); })
+      .Function("UpdateMiss", [](const std::string& name,
+                                 int step) { MissionManager::UpdateMission(name, step); })
       .Function("CompleteMission",
-                [](const std::string& name) { StoryMissions::CompleteMission(name); })
+                [](const std::string& name) { MissionManager::CompleteMission(name); })
       .Function(
           "ShowItemSelect",
           [](const std::string& a, const std::string& b, const std::string& c, const std::string& d,
@@ -216,25 +216,6 @@ void RegisterDialogueBindings(engine::LuaState& lua) {
           shown = c->Npc.ColorName();
         }
         MessageHelper::ShowInfo(shown + "可邀请入队", 2.0f);
-      });
-
-  // Until the mission manager is built, the scripts' counters go through the story's own
-  // mission operations.
-  lua.Table("MissionManager")
-      .Function("SetTrigger", [](const std::string& mission, const std::string& key,
-                                 int value) { StoryMissions::SetTrigger(mission, key, value); })
-      .Function("CheckTrigger",
-                [](const std::string& mission, const std::string& key) {
-                  return StoryMissions::CheckTrigger(mission, key);
-                })
-      .Function("GetTriggerKey",
-                [](const std::string& mission, int index) {
-                  return StoryMissions::GetTriggerKey(mission, index);
-                })
-      .Function("IsCompleted",
-                [](const std::string& name) { return StoryMissions::IsCompleted(name); })
-      .Function("AcceptMission", [](const std::string& name, bool show) {
-        StoryMissions::AcceptMission(name, show);
       });
 
   // The weighted picks are bound with the battle; these are the story's operations.

@@ -37,6 +37,7 @@
 #include "game/session/GameSession.h"
 #include "game/session/MainScene.h"
 #include "game/session/SaveGuard.h"
+#include "game/world/MissionManager.h"
 #include "game/world/MissionSave.h"
 #include "game/world/SceneData.h"
 #include "game/world/WorldMgr.h"
@@ -94,33 +95,6 @@ std::string PlaceholderText(const std::string& inner) {
   if (const EquipmentBase* equip = InventoryMgr::GetOriEquip(inner)) return equip->ColorName();
   if (const NpcData* npc = NpcMgr::GetRtNpc(inner)) return npc->ColorName();
   return "";
-}
-
-// The mission counters as the mission manager keeps them: no record, nothing; the first
-// trigger of that key grows, or a new one is appended.
-void AddTrigger(const std::string& mission, const std::string& key, int value) {
-  MissionSave* save = GameMgr::RtData().Missions.Find(mission);
-  if (save == nullptr) return;
-  for (StringToInt& trigger : save->Triggers) {
-    if (trigger.Key == key) {
-      trigger.Value = SaturatingAdd(trigger.Value, value);
-      return;
-    }
-  }
-  StringToInt added;
-  added.Key = key;
-  added.Value = value;
-  save->Triggers.push_back(std::move(added));
-}
-
-// -1 without a record, 0 without that trigger.
-int TriggerValue(const std::string& mission, const std::string& key) {
-  const MissionSave* save = GameMgr::RtData().Missions.Find(mission);
-  if (save == nullptr) return -1;
-  for (const StringToInt& trigger : save->Triggers) {
-    if (trigger.Key == key) return trigger.Value;
-  }
-  return 0;
 }
 
 // A line of the player's own thoughts, as the say dialog shows one-off lines.
@@ -545,8 +519,8 @@ void GameMgr::DailyMission(const std::string& name) {
   GamePresenter::Current().ShowProgress(std::string(chore->Tip), chore->Seconds, [chore] {
     if (GameMgr::Instance == nullptr) return;
     const std::string mission(chore->Mission), trigger(chore->Trigger);
-    AddTrigger(mission, trigger, 1);
-    if (TriggerValue(mission, trigger) < chore->Needed) {
+    MissionManager::SetTrigger(mission, trigger, 1);
+    if (MissionManager::CheckTrigger(mission, trigger) < chore->Needed) {
       ShowLine(std::string(chore->NotYet));
     } else {
       WorldMgr::Converse(std::string(chore->Done));

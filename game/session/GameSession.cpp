@@ -4,6 +4,7 @@
 #include "game/activities/XuanShangProgress.h"
 #include "game/characters/MyHelper.h"
 #include "game/characters/NpcData.h"
+#include "game/dialogue/SpecialEvents.h"
 #include "game/session/GameMgr.h"
 
 namespace tolvarin {
@@ -107,6 +108,10 @@ void GameSession::People::ExpGained(const NpcData& person, int points) {
 
 int GameSession::Activities::WorldLevel() const {
   return session_.runtimeData_.GetWorldLevel();
+}
+
+void GameSession::World::StartSpecialMission(const std::string& name) {
+  SpecialEvents::StartSpecial(name);
 }
 
 void GameSession::World::RefreshOnNewDay(bool save) {

@@ -57,6 +57,7 @@ class GameSession : public engine::Node, public InstalledPort<GameSession> {
    public:
     explicit World(GameSession& session) : session_(session) {}
     void RefreshOnNewDay(bool save) override;
+    void StartSpecialMission(const std::string& name) override;
 
    private:
     GameSession& session_;

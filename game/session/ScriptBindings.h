@@ -25,5 +25,6 @@ void RegisterMixBindings(engine::LuaState& lua);
 // The schedule catalogue and the books.
 void RegisterLeisureBindings(engine::LuaState& lua);
 void RegisterActivityBindings(engine::LuaState& lua);
+void RegisterMissionBindings(engine::LuaState& lua);
 
 }  // namespace tolvarin

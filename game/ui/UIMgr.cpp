@@ -19,6 +19,7 @@
 #include "game/ui/main/MainTemplates.h"
 #include "game/ui/minigame/MinigameTemplates.h"
 #include "game/ui/mix/MixTemplates.h"
+#include "game/ui/mission/MissionTemplates.h"
 #include "game/ui/save/SaveTemplates.h"
 #include "game/ui/select/SelectWindowTemplates.h"
 #include "game/ui/title/CarouselKeys.h"
@@ -80,6 +81,7 @@ void UIMgr::OnCreated() {
   RegisterTradeTemplates();
   RegisterMixTemplates();
   RegisterPeopleTemplates();
+  RegisterMissionTemplates();
   GamePresenter::Install(presenter_);
 }
 

@@ -18,6 +18,7 @@
 #include "game/ui/common/UIInfoPanel.h"
 #include "game/ui/detail/DetailWindow.h"
 #include "game/ui/minigame/PuzzleWindow.h"
+#include "game/ui/select/SelectNpcWindow.h"
 #include "game/ui/select/SelectWindow.h"
 #include "game/ui/trade/TradeShops.h"
 #include "game/ui/trade/TradeWindow.h"
@@ -99,6 +100,14 @@ void UiPresenter::RefreshWindow(const std::string& name) {
 bool UiPresenter::OpenSpotWindow(const std::string& name, int spot) {
   if (!OpenWindow(name)) return false;
   if (auto* window = dynamic_cast<SpotWindow*>(UIMgr::GetWnd(name))) window->DataInit(spot);
+  return true;
+}
+
+bool UiPresenter::PickPerson(const std::string& title, const std::vector<std::string>& names,
+                             std::function<void(std::size_t)> onPick, Action onCancel) {
+  auto* picker = dynamic_cast<SelectNpcWindow*>(UIMgr::OpenWnd(SelectNpcWindow::WndName));
+  if (picker == nullptr) return false;
+  picker->UIInit(title, names, std::move(onPick), std::move(onCancel));
   return true;
 }
 

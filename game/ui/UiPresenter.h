@@ -34,6 +34,8 @@ class UiPresenter : public GamePresenter {
   void SetLoadingProgress(float progress) override;
   void StopLoading() override;
   bool ShowProgress(const std::string& tip, float seconds, Action action) override;
+  bool PickPerson(const std::string& title, const std::vector<std::string>& names,
+                  std::function<void(std::size_t)> onPick, Action onCancel) override;
   void ShowStartError(const std::vector<std::string>& problems) override;
   bool IsPointerOverInterface() override;
   bool StartPuzzle(const std::string& miss, const std::string& name, int size) override;

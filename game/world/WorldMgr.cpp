@@ -14,6 +14,7 @@
 #include "game/characters/PeopleState.h"
 #include "game/world/Mission.h"
 #include "game/world/MissionConditionCheck.h"
+#include "game/world/MissionManager.h"
 #include "game/world/MissionSave.h"
 #include "game/world/SceneData.h"
 #include "game/world/SceneObjectData.h"
@@ -185,7 +186,7 @@ void WorldMgr::AddHour(int hours, bool canDialog) {
   }
   for (const std::string& name : toFail) {
     // Failing removes the progress record, so the mission can be taken again.
-    if (world.Missions->Remove(name)) MessageHelper::ShowInfo("任务:" + name + "已失败！");
+    MissionManager::FailMission(name, true);
   }
 
   // Whole days carry over; every midnight passed gets its own refresh, and the last one alone

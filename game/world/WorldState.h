@@ -49,6 +49,8 @@ class WorldState : public InstalledPort<WorldState> {
   // The new-day refresh of everything the world does not hold (rumours, eggs, stamina), and the
   // auto-save when `save` is true and the settings allow it.
   virtual void RefreshOnNewDay(bool save) = 0;
+  // The set-up of a special mission just accepted (random receivers, proofs to bring).
+  virtual void StartSpecialMission(const std::string& /*name*/) {}
 };
 
 }  // namespace tolvarin
