@@ -19,6 +19,11 @@ local function readThrough(limit)
     end
     -- A special mission's notice is confirmed.
     if visible("开始特殊任务:") then pcall(click, "确定") end
+    -- A book a conversation opens is closed once read.
+    if UIMgr.IsWndOpen("BookWindow") and not DialogMgr.IsBusy() then
+      key("Escape")
+      step(2)
+    end
     local menu = pcall(clicknode, "Option0")
     if not menu then
       if not DialogMgr.IsBusy() and not visible("开始特殊任务:") then
