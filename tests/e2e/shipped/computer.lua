@@ -1,6 +1,6 @@
 -- The old laptop on the shipped content, by clicks: the card game won at the hardest level by
 -- memory, a difficulty pressed mid-game refused, the chapters of the mystery unlocked one after
--- another, and the second-hand shop.
+-- another, and lucky coins bought at the second-hand shop.
 local function start_game()
   assert(visible("版本:0.11"), "the program opens on the title screen")
   step(2)
@@ -149,4 +149,30 @@ step(2)
 click("二手商店")
 step(4)
 assert(visible("交易:破旧的游戏本"), "the laptop's second-hand shop opens on its own stock")
-print("computer: cards won, chapters 1 and 2 read")
+
+-- Lucky coins for the casino, bought several at once.
+local function has(label)
+  for _, text in ipairs(clickable()) do
+    if text == label then return true end
+  end
+  return false
+end
+for _ = 1, 10 do
+  if has("幸运币") or not has("下一页") then break end
+  click("下一页")
+  step(2)
+end
+click("幸运币")
+step(3)
+local purse = GameMgr.Player.Money
+click("批量购买")
+step(3)
+clicknode("Field")
+key("End")
+for _ = 1, 6 do key("Backspace") end
+typetext("5")
+click("确定")
+step(3)
+assert(InventoryMgr.GetItemNum("幸运币") == 5, "five lucky coins bought")
+assert(GameMgr.Player.Money < purse, "paid for")
+print("computer: cards won, chapters 1 and 2 read, coins bought")
