@@ -16,7 +16,9 @@
 #include "game/characters/CompanionData.h"
 #include "game/characters/CompanionMgr.h"
 #include "game/characters/MyHelper.h"
+#include "game/characters/NpcMgr.h"
 #include "game/content/ContentSet.h"
+#include "game/dialogue/Interaction.h"
 #include "game/dialogue/StoryBattles.h"
 #include "game/items/EquipmentBase.h"
 #include "game/items/InventoryMgr.h"
@@ -144,7 +146,59 @@ void RaiseTo(NpcData& n, int level) {
     MyHelper::AddExp(10, n, false);
 }
 
+// The enemy records named in `text`; a name inside a longer one found at the same place (白狼 in
+// 白狼王) does not count.
+std::vector<std::string> EnemiesIn(const InternalData& data, const std::string& text) {
+  std::vector<const NpcData*> enemies;
+  for (const NpcData& n : data.Npcs)
+    if (n.IsEnemy && !n.Name.empty()) enemies.push_back(&n);
+  std::stable_sort(enemies.begin(), enemies.end(), [](const NpcData* a, const NpcData* b) {
+    return a->Name.size() > b->Name.size();
+  });
+  std::vector<bool> taken(text.size(), false);
+  std::vector<std::string> found;
+  for (const NpcData* n : enemies) {
+    bool named = false;
+    for (std::size_t at = text.find(n->Name); at != std::string::npos;
+         at = text.find(n->Name, at + 1)) {
+      if (taken[at]) continue;
+      named = true;
+      std::fill(taken.begin() + static_cast<std::ptrdiff_t>(at),
+                taken.begin() + static_cast<std::ptrdiff_t>(at + n->Name.size()), true);
+    }
+    if (named && std::find(found.begin(), found.end(), n->Name) == found.end())
+      found.push_back(n->Name);
+  }
+  return found;
+}
+
 }  // namespace
+
+std::vector<BalanceCase> MissionEnemyCases(const InternalData& data,
+                                           const std::map<std::string, int>& inviteLevel) {
+  std::vector<BalanceCase> cases;
+  for (const Mission& m : data.Missions) {
+    std::string text;
+    for (const MissionTarget& t : m.Targets)
+      text += t.Description + "\n";
+    for (const MissionTalk& t : m.Talks)
+      text += t.Name + "\n";
+    for (const std::string& enemy : EnemiesIn(data, text)) {
+      BalanceCase c;
+      c.Story = "战斗：" + enemy;
+      c.Mission = m.Name;
+      c.Enemies = {enemy};
+      c.IsStory = false;
+      c.IsGroup = true;
+      c.StartedBy = "交互窗口";
+      c.Level = PlayableLevel(data, m);
+      for (const auto& [who, level] : inviteLevel)
+        if (level < c.Level) c.Companions.push_back(who);
+      cases.push_back(std::move(c));
+    }
+  }
+  return cases;
+}
 
 std::vector<BalanceCase> ShippedBattleCases(const ContentSet& content,
                                             const std::filesystem::path& folder) {
@@ -227,6 +281,8 @@ std::vector<BalanceCase> ShippedBattleCases(const ContentSet& content,
       if (level < c.Level) c.Companions.push_back(who);
     cases.push_back(std::move(c));
   }
+  for (BalanceCase& c : MissionEnemyCases(data, inviteLevel))
+    cases.push_back(std::move(c));
   std::stable_sort(cases.begin(), cases.end(),
                    [](const BalanceCase& a, const BalanceCase& b) { return a.Level < b.Level; });
   return cases;
@@ -248,6 +304,7 @@ std::vector<BalanceResult> RunBattleBalance(const ContentSet& content,
     BalanceResult r;
     r.Case = c;
     long turns = 0;
+    long enemies = 0;
     const std::vector<const EquipmentBase*> pieces = ShopEquipment(session.InData(), c.Level);
     for (int i = 0; i < fights; ++i) {
       engine::Random::Seed(seed + static_cast<unsigned>(i) * 7919u);
@@ -271,7 +328,33 @@ std::vector<BalanceResult> RunBattleBalance(const ContentSet& content,
           }
         }
       }
-      bd.BattleInit(c.Enemies, c.Factor, c.IsStory ? BattleTypeEnum::STORY : BattleTypeEnum::NULL_);
+      if (c.IsGroup && !c.Enemies.empty()) {
+        // The people of the scenes are rolled once, at factor 1, when a game begins.
+        auto rolled = [](const std::string& name) {
+          std::optional<NpcData> npc = NpcMgr::RandomNpc(name, 1.0f);
+          if (npc) npc->RefreshNumOnInit();
+          return npc;
+        };
+        std::optional<NpcData> person = rolled(c.Enemies[0]);
+        const std::string followerName = Interaction::FollowerOf(c.Enemies[0]);
+        std::optional<NpcData> follower;
+        if (!followerName.empty()) follower = rolled(followerName);
+        std::vector<NpcData> side;
+        if (person) {
+          side = Interaction::FightSide(
+              *person,
+              [&](const std::string& name) -> const NpcData* {
+                return follower && follower->Name == name ? &*follower : nullptr;
+              },
+              [](int a, int b) { return engine::Random::Range(a, b); });
+        }
+        enemies += static_cast<long>(side.size());
+        bd.BattleInit(std::move(side), BattleTypeEnum::NULL_);
+      } else {
+        enemies += static_cast<long>(c.Enemies.size());
+        bd.BattleInit(c.Enemies, c.Factor,
+                      c.IsStory ? BattleTypeEnum::STORY : BattleTypeEnum::NULL_);
+      }
       for (int step = 0; step < 100000 && !bd.AwaitingQuit(); ++step)
         bd.Step(1.0f);
       while (bd.HasPendingSteps())
@@ -284,6 +367,7 @@ std::vector<BalanceResult> RunBattleBalance(const ContentSet& content,
       MessageHelper::Reset();
     }
     r.MeanTurns = r.Fights > 0 ? static_cast<double>(turns) / r.Fights : 0.0;
+    r.MeanEnemies = r.Fights > 0 ? static_cast<double>(enemies) / r.Fights : 0.0;
     results.push_back(std::move(r));
   }
   engine::Log::SetSink({});
@@ -291,7 +375,7 @@ std::vector<BalanceResult> RunBattleBalance(const ContentSet& content,
 }
 
 std::string BalanceTable(const std::vector<BalanceResult>& results) {
-  std::string out = "story battle | mission | level | party | enemies | win rate | mean turns\n";
+  std::string out = "battle | mission | level | party | enemies | win rate | mean turns\n";
   char buf[64];
   for (const BalanceResult& r : results) {
     std::string enemies;
@@ -301,9 +385,16 @@ std::string BalanceTable(const std::vector<BalanceResult>& results) {
     for (const std::string& who : r.Case.Companions)
       party += "、" + who;
     std::snprintf(buf, sizeof buf, " | %.1f%% | %.1f", 100.0 * r.WinRate(), r.MeanTurns);
+    std::string side;
+    if (r.Case.IsGroup) {
+      char mean[48];
+      std::snprintf(mean, sizeof mean, " (drawn, mean %.2f)", r.MeanEnemies);
+      side = enemies + mean;
+    } else {
+      side = enemies + " x" + std::to_string(r.Case.Factor).substr(0, 3);
+    }
     out += r.Case.Story + " | " + (r.Case.Mission.empty() ? "-" : r.Case.Mission) + " | " +
-           std::to_string(r.Case.Level) + " | " + party + " | " + enemies + " x" +
-           std::to_string(r.Case.Factor).substr(0, 3) + buf + "\n";
+           std::to_string(r.Case.Level) + " | " + party + " | " + side + buf + "\n";
   }
   return out;
 }
