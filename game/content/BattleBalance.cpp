@@ -11,6 +11,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
+#include "engine/json/Reflect.h"
 #include "game/base/MessageHelper.h"
 #include "game/battle/BattleData.h"
 #include "game/characters/CompanionData.h"
@@ -329,9 +330,17 @@ std::vector<BalanceResult> RunBattleBalance(const ContentSet& content,
         }
       }
       if (c.IsGroup && !c.Enemies.empty()) {
-        // The people of the scenes are rolled once, at factor 1, when a game begins.
-        auto rolled = [](const std::string& name) {
-          std::optional<NpcData> npc = NpcMgr::RandomNpc(name, 1.0f);
+        // The people of the scenes as a new game makes them: a record with its numbers as it
+        // stands, one without them rolled at factor 1.
+        auto rolled = [&](const std::string& name) -> std::optional<NpcData> {
+          const NpcData* tpl = NpcMgr::GetNpc(name);
+          if (tpl == nullptr) return std::nullopt;
+          std::optional<NpcData> npc;
+          if (tpl->MaxHp != 0 || tpl->MaxMp != 0) {
+            npc = engine::json::DeepCopy(*tpl);
+          } else {
+            npc = NpcMgr::RandomNpc(name, 1.0f);
+          }
           if (npc) npc->RefreshNumOnInit();
           return npc;
         };
