@@ -185,6 +185,15 @@ std::vector<BalanceCase> MissionEnemyCases(const InternalData& data,
     for (const MissionTalk& t : m.Talks)
       text += t.Name + "\n";
     for (const std::string& enemy : EnemiesIn(data, text)) {
+      // A mission whose story battle fights this person has that battle as its fight with them.
+      bool inStory = false;
+      for (const std::string& story : StoryBattleNames()) {
+        const StoryBattle b = StoryBattleOf(story);
+        if (b.Mission == m.Name &&
+            std::find(b.Enemies.begin(), b.Enemies.end(), enemy) != b.Enemies.end())
+          inStory = true;
+      }
+      if (inStory) continue;
       BalanceCase c;
       c.Story = "战斗：" + enemy;
       c.Mission = m.Name;

@@ -46,7 +46,8 @@ std::vector<BalanceCase> ShippedBattleCases(const ContentSet& content,
 
 // The enemy people the missions name (in a target's text or as the person a step is told to), each
 // fought as the interaction window fights them, at the level the mission can first be played; a
-// companion counts when `inviteLevel` (companion -> the level of their invitation) is lower.
+// companion counts when `inviteLevel` (companion -> the level of their invitation) is lower. A
+// person the mission's own story battle fights is met there and not again.
 std::vector<BalanceCase> MissionEnemyCases(const InternalData& data,
                                            const std::map<std::string, int>& inviteLevel);
 
