@@ -147,6 +147,20 @@ void RaiseTo(NpcData& n, int level) {
     MyHelper::AddExp(10, n, false);
 }
 
+// The companions who fight beside the player at `level`: those invited below it, the earliest
+// invitations first, as many as the party takes.
+std::vector<std::string> PartyAt(const std::map<std::string, int>& inviteLevel, int level) {
+  std::vector<std::pair<int, std::string>> invited;
+  for (const auto& [who, at] : inviteLevel)
+    if (at < level) invited.emplace_back(at, who);
+  std::stable_sort(invited.begin(), invited.end(),
+                   [](const auto& a, const auto& b) { return a.first < b.first; });
+  std::vector<std::string> party;
+  for (const auto& [at, who] : invited)
+    if (static_cast<int>(party.size()) + 1 < CompanionMgr::MaxEquiped) party.push_back(who);
+  return party;
+}
+
 // The enemy records named in `text`; a name inside a longer one found at the same place (白狼 in
 // 白狼王) does not count.
 std::vector<std::string> EnemiesIn(const InternalData& data, const std::string& text) {
@@ -202,8 +216,7 @@ std::vector<BalanceCase> MissionEnemyCases(const InternalData& data,
       c.IsGroup = true;
       c.StartedBy = "交互窗口";
       c.Level = PlayableLevel(data, m);
-      for (const auto& [who, level] : inviteLevel)
-        if (level < c.Level) c.Companions.push_back(who);
+      c.Companions = PartyAt(inviteLevel, c.Level);
       cases.push_back(std::move(c));
     }
   }
@@ -245,8 +258,7 @@ std::vector<BalanceCase> ShippedBattleCases(const ContentSet& content,
       } else {
         c.Level = battle.Level;
       }
-      for (const auto& [who, level] : inviteLevel)
-        if (!c.Mission.empty() && level < c.Level) c.Companions.push_back(who);
+      if (!c.Mission.empty()) c.Companions = PartyAt(inviteLevel, c.Level);
       cases.push_back(std::move(c));
     }
   }
@@ -271,8 +283,7 @@ std::vector<BalanceCase> ShippedBattleCases(const ContentSet& content,
     } else {
       c.Level = battle.Level;
     }
-    for (const auto& [who, level] : inviteLevel)
-      if (level < c.Level) c.Companions.push_back(who);
+    c.Companions = PartyAt(inviteLevel, c.Level);
     cases.push_back(std::move(c));
   }
   // The neighbour woken by a noisy night: an ordinary fight, at the level of his mission.
@@ -287,8 +298,7 @@ std::vector<BalanceCase> ShippedBattleCases(const ContentSet& content,
       c.Mission = m.Name;
       c.Level = m.Conditions.NeedLevel;
     }
-    for (const auto& [who, level] : inviteLevel)
-      if (level < c.Level) c.Companions.push_back(who);
+    c.Companions = PartyAt(inviteLevel, c.Level);
     cases.push_back(std::move(c));
   }
   for (BalanceCase& c : MissionEnemyCases(data, inviteLevel))
