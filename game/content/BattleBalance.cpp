@@ -12,6 +12,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/json/Reflect.h"
+#include "game/base/ContentNames.h"
 #include "game/base/MessageHelper.h"
 #include "game/battle/BattleData.h"
 #include "game/characters/CompanionData.h"
@@ -198,6 +199,11 @@ std::vector<BalanceCase> MissionEnemyCases(const InternalData& data,
       text += t.Description + "\n";
     for (const MissionTalk& t : m.Talks)
       text += t.Name + "\n";
+    // The thugs' mission draws the proofs it asks for when it is taken: any of them may be asked.
+    if (m.Name == names::kThugsMission) {
+      for (std::string_view thug : names::kThugs)
+        text += std::string(thug) + std::string(names::kProofSuffix) + "\n";
+    }
     for (const std::string& enemy : EnemiesIn(data, text)) {
       // A mission whose story battle fights this person has that battle as its fight with them.
       bool inStory = false;

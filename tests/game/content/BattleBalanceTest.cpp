@@ -180,5 +180,18 @@ TEST_F(MissionEnemyRowsTest,
       << table;
 }
 
+TEST_F(MissionEnemyRowsTest, TheThugsMissionMeetsEveryThugWhoseProofItMayAskFor) {
+  // Its targets name no one: the proofs are drawn when it is taken.
+  AddMission("小混混的末日", 6, {}, {"把证明交给{孙不群}"});
+  AddEnemy("火车小混混", 1, 1.0f);
+  AddEnemy("澡堂小混混", 2, 1.0f);  // 商业街小混混 and 图书馆小混混 are not in this content
+  const std::vector<BalanceCase> rows = MissionEnemyCases(content.Data, {});
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_NE(Row(rows, "小混混的末日", "火车小混混"), nullptr);
+  EXPECT_NE(Row(rows, "小混混的末日", "澡堂小混混"), nullptr);
+  for (const BalanceCase& c : rows)
+    EXPECT_EQ(c.Level, 6);
+}
+
 }  // namespace
 }  // namespace tolvarin::test
