@@ -34,8 +34,9 @@ void Usage(std::FILE* to = stderr) {
       "               shipped content)\n"
       "  --stats      also print the content counts against their minimums\n"
       "  --only G,G   run only these checks: records, references, rules, required, counts\n"
-      "  --battles N  fight every story battle of the content N times (default 200) in\n"
-      "               automatic mode and print the win rates and mean turns\n"
+      "  --battles N  fight every story battle and every enemy group the missions name N\n"
+      "               times (default 200) in automatic mode and print the win rates and\n"
+      "               mean turns\n"
       "Prints one line per problem (file: record: field: what is wrong); exits 1 on any.\n",
       to);
 }

@@ -11,12 +11,16 @@
 
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
+#include "engine/json/Reflect.h"
+#include "game/base/ContentNames.h"
 #include "game/base/MessageHelper.h"
 #include "game/battle/BattleData.h"
 #include "game/characters/CompanionData.h"
 #include "game/characters/CompanionMgr.h"
 #include "game/characters/MyHelper.h"
+#include "game/characters/NpcMgr.h"
 #include "game/content/ContentSet.h"
+#include "game/dialogue/Interaction.h"
 #include "game/dialogue/StoryBattles.h"
 #include "game/items/EquipmentBase.h"
 #include "game/items/InventoryMgr.h"
@@ -144,7 +148,86 @@ void RaiseTo(NpcData& n, int level) {
     MyHelper::AddExp(10, n, false);
 }
 
+// The companions who fight beside the player at `level`: those invited below it, the earliest
+// invitations first, as many as the party takes.
+std::vector<std::string> PartyAt(const std::map<std::string, int>& inviteLevel, int level) {
+  std::vector<std::pair<int, std::string>> invited;
+  for (const auto& [who, at] : inviteLevel)
+    if (at < level) invited.emplace_back(at, who);
+  std::stable_sort(invited.begin(), invited.end(),
+                   [](const auto& a, const auto& b) { return a.first < b.first; });
+  std::vector<std::string> party;
+  for (const auto& [at, who] : invited)
+    if (static_cast<int>(party.size()) + 1 < CompanionMgr::MaxEquiped) party.push_back(who);
+  return party;
+}
+
+// The enemy records named in `text`; a name inside a longer one found at the same place (白狼 in
+// 白狼王) does not count.
+std::vector<std::string> EnemiesIn(const InternalData& data, const std::string& text) {
+  std::vector<const NpcData*> enemies;
+  for (const NpcData& n : data.Npcs)
+    if (n.IsEnemy && !n.Name.empty()) enemies.push_back(&n);
+  std::stable_sort(enemies.begin(), enemies.end(), [](const NpcData* a, const NpcData* b) {
+    return a->Name.size() > b->Name.size();
+  });
+  std::vector<bool> taken(text.size(), false);
+  std::vector<std::string> found;
+  for (const NpcData* n : enemies) {
+    bool named = false;
+    for (std::size_t at = text.find(n->Name); at != std::string::npos;
+         at = text.find(n->Name, at + 1)) {
+      if (taken[at]) continue;
+      named = true;
+      std::fill(taken.begin() + static_cast<std::ptrdiff_t>(at),
+                taken.begin() + static_cast<std::ptrdiff_t>(at + n->Name.size()), true);
+    }
+    if (named && std::find(found.begin(), found.end(), n->Name) == found.end())
+      found.push_back(n->Name);
+  }
+  return found;
+}
+
 }  // namespace
+
+std::vector<BalanceCase> MissionEnemyCases(const InternalData& data,
+                                           const std::map<std::string, int>& inviteLevel) {
+  std::vector<BalanceCase> cases;
+  for (const Mission& m : data.Missions) {
+    std::string text;
+    for (const MissionTarget& t : m.Targets)
+      text += t.Description + "\n";
+    for (const MissionTalk& t : m.Talks)
+      text += t.Name + "\n";
+    // The thugs' mission draws the proofs it asks for when it is taken: any of them may be asked.
+    if (m.Name == names::kThugsMission) {
+      for (std::string_view thug : names::kThugs)
+        text += std::string(thug) + std::string(names::kProofSuffix) + "\n";
+    }
+    for (const std::string& enemy : EnemiesIn(data, text)) {
+      // A mission whose story battle fights this person has that battle as its fight with them.
+      bool inStory = false;
+      for (const std::string& story : StoryBattleNames()) {
+        const StoryBattle b = StoryBattleOf(story);
+        if (b.Mission == m.Name &&
+            std::find(b.Enemies.begin(), b.Enemies.end(), enemy) != b.Enemies.end())
+          inStory = true;
+      }
+      if (inStory) continue;
+      BalanceCase c;
+      c.Story = "战斗：" + enemy;
+      c.Mission = m.Name;
+      c.Enemies = {enemy};
+      c.IsStory = false;
+      c.IsGroup = true;
+      c.StartedBy = "交互窗口";
+      c.Level = PlayableLevel(data, m);
+      c.Companions = PartyAt(inviteLevel, c.Level);
+      cases.push_back(std::move(c));
+    }
+  }
+  return cases;
+}
 
 std::vector<BalanceCase> ShippedBattleCases(const ContentSet& content,
                                             const std::filesystem::path& folder) {
@@ -181,8 +264,7 @@ std::vector<BalanceCase> ShippedBattleCases(const ContentSet& content,
       } else {
         c.Level = battle.Level;
       }
-      for (const auto& [who, level] : inviteLevel)
-        if (!c.Mission.empty() && level < c.Level) c.Companions.push_back(who);
+      if (!c.Mission.empty()) c.Companions = PartyAt(inviteLevel, c.Level);
       cases.push_back(std::move(c));
     }
   }
@@ -207,8 +289,7 @@ std::vector<BalanceCase> ShippedBattleCases(const ContentSet& content,
     } else {
       c.Level = battle.Level;
     }
-    for (const auto& [who, level] : inviteLevel)
-      if (level < c.Level) c.Companions.push_back(who);
+    c.Companions = PartyAt(inviteLevel, c.Level);
     cases.push_back(std::move(c));
   }
   // The neighbour woken by a noisy night: an ordinary fight, at the level of his mission.
@@ -223,10 +304,11 @@ std::vector<BalanceCase> ShippedBattleCases(const ContentSet& content,
       c.Mission = m.Name;
       c.Level = m.Conditions.NeedLevel;
     }
-    for (const auto& [who, level] : inviteLevel)
-      if (level < c.Level) c.Companions.push_back(who);
+    c.Companions = PartyAt(inviteLevel, c.Level);
     cases.push_back(std::move(c));
   }
+  for (BalanceCase& c : MissionEnemyCases(data, inviteLevel))
+    cases.push_back(std::move(c));
   std::stable_sort(cases.begin(), cases.end(),
                    [](const BalanceCase& a, const BalanceCase& b) { return a.Level < b.Level; });
   return cases;
@@ -248,6 +330,7 @@ std::vector<BalanceResult> RunBattleBalance(const ContentSet& content,
     BalanceResult r;
     r.Case = c;
     long turns = 0;
+    long enemies = 0;
     const std::vector<const EquipmentBase*> pieces = ShopEquipment(session.InData(), c.Level);
     for (int i = 0; i < fights; ++i) {
       engine::Random::Seed(seed + static_cast<unsigned>(i) * 7919u);
@@ -271,7 +354,41 @@ std::vector<BalanceResult> RunBattleBalance(const ContentSet& content,
           }
         }
       }
-      bd.BattleInit(c.Enemies, c.Factor, c.IsStory ? BattleTypeEnum::STORY : BattleTypeEnum::NULL_);
+      if (c.IsGroup && !c.Enemies.empty()) {
+        // The people of the scenes as a new game makes them: a record with its numbers as it
+        // stands, one without them rolled at factor 1.
+        auto rolled = [&](const std::string& name) -> std::optional<NpcData> {
+          const NpcData* tpl = NpcMgr::GetNpc(name);
+          if (tpl == nullptr) return std::nullopt;
+          std::optional<NpcData> npc;
+          if (tpl->MaxHp != 0 || tpl->MaxMp != 0) {
+            npc = engine::json::DeepCopy(*tpl);
+          } else {
+            npc = NpcMgr::RandomNpc(name, 1.0f);
+          }
+          if (npc) npc->RefreshNumOnInit();
+          return npc;
+        };
+        std::optional<NpcData> person = rolled(c.Enemies[0]);
+        const std::string followerName = Interaction::FollowerOf(c.Enemies[0]);
+        std::optional<NpcData> follower;
+        if (!followerName.empty()) follower = rolled(followerName);
+        std::vector<NpcData> side;
+        if (person) {
+          side = Interaction::FightSide(
+              *person,
+              [&](const std::string& name) -> const NpcData* {
+                return follower && follower->Name == name ? &*follower : nullptr;
+              },
+              [](int a, int b) { return engine::Random::Range(a, b); });
+        }
+        enemies += static_cast<long>(side.size());
+        bd.BattleInit(std::move(side), BattleTypeEnum::NULL_);
+      } else {
+        enemies += static_cast<long>(c.Enemies.size());
+        bd.BattleInit(c.Enemies, c.Factor,
+                      c.IsStory ? BattleTypeEnum::STORY : BattleTypeEnum::NULL_);
+      }
       for (int step = 0; step < 100000 && !bd.AwaitingQuit(); ++step)
         bd.Step(1.0f);
       while (bd.HasPendingSteps())
@@ -284,6 +401,7 @@ std::vector<BalanceResult> RunBattleBalance(const ContentSet& content,
       MessageHelper::Reset();
     }
     r.MeanTurns = r.Fights > 0 ? static_cast<double>(turns) / r.Fights : 0.0;
+    r.MeanEnemies = r.Fights > 0 ? static_cast<double>(enemies) / r.Fights : 0.0;
     results.push_back(std::move(r));
   }
   engine::Log::SetSink({});
@@ -291,7 +409,7 @@ std::vector<BalanceResult> RunBattleBalance(const ContentSet& content,
 }
 
 std::string BalanceTable(const std::vector<BalanceResult>& results) {
-  std::string out = "story battle | mission | level | party | enemies | win rate | mean turns\n";
+  std::string out = "battle | mission | level | party | enemies | win rate | mean turns\n";
   char buf[64];
   for (const BalanceResult& r : results) {
     std::string enemies;
@@ -301,9 +419,16 @@ std::string BalanceTable(const std::vector<BalanceResult>& results) {
     for (const std::string& who : r.Case.Companions)
       party += "、" + who;
     std::snprintf(buf, sizeof buf, " | %.1f%% | %.1f", 100.0 * r.WinRate(), r.MeanTurns);
+    std::string side;
+    if (r.Case.IsGroup) {
+      char mean[48];
+      std::snprintf(mean, sizeof mean, " (drawn, mean %.2f)", r.MeanEnemies);
+      side = enemies + mean;
+    } else {
+      side = enemies + " x" + std::to_string(r.Case.Factor).substr(0, 3);
+    }
     out += r.Case.Story + " | " + (r.Case.Mission.empty() ? "-" : r.Case.Mission) + " | " +
-           std::to_string(r.Case.Level) + " | " + party + " | " + enemies + " x" +
-           std::to_string(r.Case.Factor).substr(0, 3) + buf + "\n";
+           std::to_string(r.Case.Level) + " | " + party + " | " + side + buf + "\n";
   }
   return out;
 }

@@ -1,12 +1,14 @@
 #pragma once
 
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
 namespace tolvarin {
 
 class ContentSet;
+struct InternalData;
 
 // One fight the shipped content starts, with the party it meets: the level the mission asks
 // for (0, a new character, when no mission names it), the companions whose invitation comes from a
@@ -22,6 +24,9 @@ struct BalanceCase {
   std::string StartedBy;
   // A story battle (no escape, its conversation after it) or an ordinary fight.
   bool IsStory = true;
+  // A fight begun from the interaction window against Enemies[0]: each fight draws the side as the
+  // window does (copies of the person, a leader's followers).
+  bool IsGroup = false;
 };
 
 struct BalanceResult {
@@ -29,6 +34,7 @@ struct BalanceResult {
   int Fights = 0;
   int Wins = 0;
   double MeanTurns = 0;
+  double MeanEnemies = 0;  // the mean size of the opposing side
   double WinRate() const { return Fights > 0 ? static_cast<double>(Wins) / Fights : 0.0; }
 };
 
@@ -37,6 +43,13 @@ struct BalanceResult {
 // mission 邻居的噪音), each with its mission's level and the companions invitable by then.
 std::vector<BalanceCase> ShippedBattleCases(const ContentSet& content,
                                             const std::filesystem::path& folder);
+
+// The enemy people the missions name (in a target's text or as the person a step is told to), each
+// fought as the interaction window fights them, at the level the mission can first be played; a
+// companion counts when `inviteLevel` (companion -> the level of their invitation) is lower. A
+// person the mission's own story battle fights is met there and not again.
+std::vector<BalanceCase> MissionEnemyCases(const InternalData& data,
+                                           const std::map<std::string, int>& inviteLevel);
 
 // Fights every case `fights` times in automatic mode, rules only, each from a fresh party
 // built from the content's templates; seeded, so a run repeats exactly.
