@@ -109,17 +109,17 @@ TEST_F(ComputerWindowTest, PairsShowOnePictureAndAllMatchedPaysOnce) {
     ASSERT_EQ(two.size(), 2u) << pair;
     EXPECT_EQ(two[0]->Face(), two[1]->Face());
   }
-  const float money = GameMgr::Player().Money;
+  const float money = GameMgr::Player().GetMoney();
   for (int pair = 0; pair < ComputerWindow::CardCount / 2; ++pair) {
     for (HerbCard* c : cards) {
       if (c->Id == pair) c->Turn();
     }
     Step(20);
   }
-  EXPECT_FLOAT_EQ(GameMgr::Player().Money, money + 80.0f);
+  EXPECT_FLOAT_EQ(GameMgr::Player().GetMoney(), money + 80.0f);
   EXPECT_FALSE(w.isCardStart);
   w.HerbSuccess();
-  EXPECT_FLOAT_EQ(GameMgr::Player().Money, money + 80.0f) << "paid once";
+  EXPECT_FLOAT_EQ(GameMgr::Player().GetMoney(), money + 80.0f) << "paid once";
 }
 
 TEST_F(ComputerWindowTest, ChaptersOpenInOrderAndTheClockReadsTheWallClock) {
