@@ -18,6 +18,7 @@
 #include "game/ui/minigame/MinigameTemplates.h"
 #include "game/ui/save/SaveTemplates.h"
 #include "game/ui/select/SelectWindowTemplates.h"
+#include "game/ui/steal/StealTemplates.h"
 #include "game/ui/title/CarouselKeys.h"
 #include "game/ui/title/TitleTemplates.h"
 #include "game/ui/widgets/PointerInput.h"
@@ -72,6 +73,7 @@ void UIMgr::OnCreated() {
   RegisterInventoryTemplates();
   RegisterMinigameTemplates();
   RegisterBattleTemplates();
+  RegisterStealTemplates();
   GamePresenter::Install(presenter_);
 }
 
