@@ -50,6 +50,11 @@ bool GamePresenter::ShowProgress(const std::string& tip, float /*seconds*/, Acti
   engine::Log::Debug("no screen for the progress bar " + tip);
   return false;
 }
+bool GamePresenter::PickPerson(const std::string& title, const std::vector<std::string>& /*names*/,
+                               std::function<void(std::size_t)> /*onPick*/, Action /*onCancel*/) {
+  engine::Log::Debug("no screen for the person picker " + title);
+  return false;
+}
 void GamePresenter::ShowStartError(const std::vector<std::string>& /*problems*/) {}
 bool GamePresenter::IsPointerOverInterface() {
   return false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <vector>
@@ -54,6 +55,10 @@ class GamePresenter {
   virtual void StopLoading();
   // A progress bar that runs `action` when full; false when there is no screen to show it.
   virtual bool ShowProgress(const std::string& tip, float seconds, Action action);
+  // The person picker titled `title`, one entry per name; onPick gets the index chosen, onCancel
+  // runs when the player closes it. false when no picker could be shown (nothing is called).
+  virtual bool PickPerson(const std::string& title, const std::vector<std::string>& names,
+                          std::function<void(std::size_t)> onPick, Action onCancel);
   // The game cannot start on this content: the problems, one per line, and a way out.
   virtual void ShowStartError(const std::vector<std::string>& problems);
   // Whether the pointer is over an element of the interface that takes hits.

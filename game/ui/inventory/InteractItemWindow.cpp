@@ -9,6 +9,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Theme.h"
+#include "game/base/GamePresenter.h"
 #include "game/base/MessageHelper.h"
 #include "game/base/StringHelper.h"
 #include "game/characters/CompanionData.h"
@@ -30,11 +31,6 @@
 #include "game/ui/inventory/ItemViews.h"
 #include "game/ui/inventory/SellBox.h"
 #include "game/ui/inventory/UseFromBag.h"
-
-#if __has_include("game/ui/select/SelectNpcWindow.h")
-#include "game/ui/select/SelectNpcWindow.h"
-#define TOLVARIN_HAVE_PERSON_PICKER 1
-#endif
 
 namespace tolvarin {
 namespace {
@@ -258,19 +254,14 @@ void InteractItemWindow::ActionEquip() {
       ids.push_back(member.Npc.Id);
     }
   }
-#ifdef TOLVARIN_HAVE_PERSON_PICKER
-  UIMgr::OpenWnd(SelectNpcWindow::WndName);
-  if (auto* picker = UIMgr::GetWnd<SelectNpcWindow>()) {
-    picker->UIInit(PickWearerTitle, names,
-                   [choose, ids](std::size_t index) {
-                     if (index < ids.size()) choose(ids[index]);
-                   },
-                   {});
-    return;
+  // Asks who wears it; without a person picker the piece goes on the player.
+  if (!GamePresenter::Current().PickPerson(PickWearerTitle, names,
+                                           [choose, ids](std::size_t index) {
+                                             if (index < ids.size()) choose(ids[index]);
+                                           },
+                                           {})) {
+    if (!ids.empty()) choose(ids.front());
   }
-#endif
-  // Without the person picker the piece goes on the player.
-  if (!ids.empty()) choose(ids.front());
 }
 
 void InteractItemWindow::ActionSell() {

@@ -4,29 +4,15 @@
 #include "game/base/MessageHelper.h"
 #include "game/items/ItemBase.h"
 
-#if __has_include("game/session/ItemUse.h")
-#include "game/session/ItemUse.h"
-#define TOLVARIN_HAVE_ITEM_USE 1
-#endif
-
 namespace tolvarin {
 
+// The item use rules are not in the game yet: until they are, nothing can be used from the
+// bag. With them this becomes ItemUse::UseItem(item), CannotUse mapping to CannotUse and every
+// other outcome to Used (the rules take the unit themselves).
 UseFromBag::Result UseFromBag::Use(const ItemBase& item) {
-#ifdef TOLVARIN_HAVE_ITEM_USE
-  switch (ItemUse::UseItem(item)) {
-    case ItemUse::Outcome::CannotUse:
-      return Result::CannotUse;
-    case ItemUse::Outcome::Used:
-    case ItemUse::Outcome::Kept:
-    case ItemUse::Outcome::Choosing:
-      return Result::Used;
-  }
-  return Result::Used;
-#else
   engine::Log::Debug("UseFromBag: no item use rules for " + item.Name);
   MessageHelper::ShowInfo("无法使用", 1.5f);
   return Result::CannotUse;
-#endif
 }
 
 }  // namespace tolvarin

@@ -13,6 +13,8 @@ class UseFromBag {
     Used,       // applied, or waiting for a choice that uses it up
   };
   static Result Use(const ItemBase& item);
+  // Whether items can be used at all (the item use rules are in the game).
+  static constexpr bool HasRules = false;
 };
 
 }  // namespace tolvarin

@@ -16,6 +16,7 @@
 #include "game/ui/inventory/InventoryEquipWindow.h"
 #include "game/ui/inventory/InventoryGrid.h"
 #include "game/ui/inventory/InventoryWindow.h"
+#include "game/ui/inventory/UseFromBag.h"
 #include "game/ui/main/UIBottomFunction.h"
 #include "tests/game/ui/inventory/InventoryFixture.h"
 
@@ -324,8 +325,8 @@ TEST_F(InventoryWindowTest, ActionWindowDescribesTheItemAndItsDetail) {
   EXPECT_EQ(view->WeightText(), "重量：0.5");
 }
 
-#if __has_include("game/session/ItemUse.h")
 TEST_F(InventoryWindowTest, TheLastFoodClosesTheActionWindowAPlainBookStays) {
+  if (!UseFromBag::HasRules) GTEST_SKIP() << "no item use rules in the game yet";
   Player().Backpack.ItemSlots.clear();
   Player().SetTp(0);
   InventoryMgr::AddItem("葱油饼", 1, false);
@@ -340,7 +341,18 @@ TEST_F(InventoryWindowTest, TheLastFoodClosesTheActionWindowAPlainBookStays) {
   Press("使用");
   EXPECT_EQ(InventoryMgr::GetItemNum("山居杂记"), 1);
 }
-#endif
+
+TEST_F(InventoryWindowTest, WhatCannotBeUsedStaysAndSaysSo) {
+  Player().Backpack.ItemSlots.clear();
+  InventoryMgr::AddItem("古玉", 1, false);  // no effect at all
+  InventoryWindow& w = Items();
+  Click(*CellOf<InventoryGrid>(w, 0));
+  Press("使用");
+  EXPECT_EQ(InventoryMgr::GetItemNum("古玉"), 1);
+  EXPECT_TRUE(Action()->isOpen());
+  ASSERT_FALSE(MessageHelper::PendingInfo().empty());
+  EXPECT_EQ(MessageHelper::PendingInfo().back().Text, "无法使用");
+}
 
 }  // namespace
 }  // namespace tolvarin::test
