@@ -74,6 +74,8 @@ TEST(ItemEffects, DetailLinesJoinedSkippedAndDefaulted) {
       {ItemWith(ItemType::OTHER, ItemSubType::Null, {}), ",", false, "无效果"},
       {ItemWith(ItemType::OTHER, ItemSubType::Gem, {{"攻击镶嵌", "12"}, {"暴击镶嵌", "0.05"}}), ",",
        false, "增加装备属性：攻击*12,增加装备属性：暴击*5%"},
+      {ItemWith(ItemType::OTHER, ItemSubType::Gem, {{"镶嵌闪避", "0.955"}}), ",", false,
+       "增加装备属性：闪避*95.5%"},
       // Not a gem: the key means nothing to the panel.
       {ItemWith(ItemType::OTHER, ItemSubType::Null, {{"攻击镶嵌", "12"}}), ",", false, "无效果"},
       {ItemWith(ItemType::BOOK, ItemSubType::Null, {{"可阅读", "1"}, {"增加思维", "2"}}), "\n",

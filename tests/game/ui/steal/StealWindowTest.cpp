@@ -10,6 +10,7 @@
 #include "game/characters/CompanionMgr.h"
 #include "game/characters/NpcMgr.h"
 #include "game/characters/TitleData.h"
+#include "game/dialogue/DialogMgr.h"
 #include "game/session/GameMgr.h"
 #include "game/ui/inventory/InteractItem.h"
 #include "game/ui/steal/StealChance.h"
@@ -163,6 +164,34 @@ TEST_F(StealWindowTest, FailureAngersTheTargetAndDrawsForTheSceneEveryTime) {
       red = red || line.Text.find("暗取失败!") != std::string::npos;
     EXPECT_TRUE(red);
   }
+}
+
+TEST_F(StealWindowTest, AFailureMayStartThePersonsScene) {
+  target->Backpack.ItemSlots = {{903, 3}};  // perfect: 0.005
+  ASSERT_NE(DialogMgr::Instance, nullptr);
+  ASSERT_TRUE(DialogMgr::Instance->HaveConversation("暗取失败-周铁山"));
+  // Seeds whose attempt fails, one whose scene draw comes up and one whose does not.
+  int started = 0;
+  int quiet = 0;
+  StealWindow& w = Open();
+  for (uint64_t seed = 1; seed < 40 && (started == 0 || quiet == 0); ++seed) {
+    engine::Random::Seed(seed);
+    const float roll = engine::Random::Value();
+    const float scene = engine::Random::Value();
+    if (roll <= 0.005f) continue;
+    engine::Random::Seed(seed);
+    EXPECT_FALSE(w.Cell(0)->Steal());
+    Step(2);
+    const bool busy = DialogMgr::Instance->IsBusy();
+    EXPECT_EQ(busy, scene <= 0.4f) << "seed " << seed;
+    (busy ? started : quiet) += 1;
+    for (int i = 0; i < 20 && DialogMgr::Instance->IsBusy(); ++i) {
+      ui->GetInput().KeyDown("Return");
+      Step(2);
+    }
+  }
+  EXPECT_GT(started, 0);
+  EXPECT_GT(quiet, 0);
 }
 
 }  // namespace
