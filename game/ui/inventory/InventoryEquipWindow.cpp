@@ -23,6 +23,10 @@ void InventoryEquipWindow::OpenWithSpecial(EquipType type, int npcId) {
   SetTabBarShown(false);
 }
 
+void InventoryEquipWindow::OpenWithSpecial(EquipType type, NpcData& person) {
+  OpenWithSpecial(type, person.Id);
+}
+
 void InventoryEquipWindow::OnClose() {
   InventoryListWindow::OnClose();
   if (currentNpc < 0) return;

@@ -7,6 +7,8 @@
 
 namespace tolvarin {
 
+struct NpcData;
+
 // The equipment inventory: tabs 全部 and the five equipment types, the player's pieces in
 // backpack order. In character mode (OpenWithSpecial) it shows one type for one character,
 // without the tab bar, until it closes.
@@ -18,6 +20,8 @@ class InventoryEquipWindow : public InventoryListWindow {
 
   // Opens it for changing npc's slot of that type.
   void OpenWithSpecial(EquipType type, int npcId);
+  // The same for a person, as the character screen's slots ask.
+  void OpenWithSpecial(EquipType type, NpcData& person);
 
   // The character of the character mode, -1 outside it.
   int currentNpc = -1;

@@ -177,7 +177,7 @@ TEST_F(InventoryWindowTest, CharacterModeShowsOneTypeWithoutTabsAndRestoresTheOl
   Click(*w.Tab(3));
   w.Close();
   Step(2);
-  w.OpenWithSpecial(EquipType::Body, friendNpc.Id);
+  w.OpenWithSpecial(EquipType::Body, friendNpc);
   Step();
   EXPECT_TRUE(w.isOpen());
   EXPECT_FALSE(w.TabBarShown());
