@@ -22,6 +22,7 @@
 #include "game/ui/mix/MixTemplates.h"
 #include "game/ui/save/SaveTemplates.h"
 #include "game/ui/select/SelectWindowTemplates.h"
+#include "game/ui/steal/StealTemplates.h"
 #include "game/ui/title/CarouselKeys.h"
 #include "game/ui/title/TitleTemplates.h"
 #include "game/ui/trade/TradeTemplates.h"
@@ -82,6 +83,7 @@ void UIMgr::OnCreated() {
   RegisterMixTemplates();
   RegisterPeopleTemplates();
   RegisterMissionTemplates();
+  RegisterStealTemplates();
   GamePresenter::Install(presenter_);
 }
 

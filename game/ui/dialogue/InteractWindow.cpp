@@ -26,6 +26,7 @@
 #include "game/ui/common/DialogLook.h"
 #include "game/ui/dialogue/UITalkPanel.h"
 #include "game/ui/icons/IconView.h"
+#include "game/ui/steal/StealWindow.h"
 #include "game/world/SceneObjectData.h"
 #include "game/world/UseSceneObject.h"
 #include "game/world/WorldMgr.h"
@@ -253,9 +254,7 @@ void InteractWindow::Fight() {
 }
 
 void InteractWindow::Steal() {
-  if (!GamePresenter::Current().OpenWindow("StealWindow")) {
-    MessageHelper::ShowInfo("暗取尚未开放", 2.0f);
-  }
+  if (NpcData* person = Person()) StealWindow::Show(*person);
 }
 
 }  // namespace tolvarin

@@ -22,9 +22,9 @@ InteractEquip::InteractEquip() : BaseWindow(WndName) {
   quality_ = DetailPanelLook::AddField(card, "Quality", 2).Ref();
   level_ = DetailPanelLook::AddField(card, "Level", 3).Ref();
   price_ = DetailPanelLook::AddField(card, "Price", 4).Ref();
-  description_ = DetailPanelLook::AddBlock(card, "Description", 340.0f, 130.0f).Ref();
-  special_ = DetailPanelLook::AddBlock(card, "Special", 480.0f, 110.0f).Ref();
-  effect_ = DetailPanelLook::AddBlock(card, "Effect", 600.0f, 220.0f).Ref();
+  description_ = DetailPanelLook::AddBlock(card, "Description", 380.0f, 110.0f).Ref();
+  special_ = DetailPanelLook::AddBlock(card, "Special", 500.0f, 100.0f).Ref();
+  effect_ = DetailPanelLook::AddBlock(card, "Effect", 610.0f, 210.0f).Ref();
   score_ = DetailPanelLook::AddBlock(card, "Score", 840.0f, 60.0f).Ref();
   AddCloseButton();
 }

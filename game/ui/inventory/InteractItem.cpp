@@ -29,7 +29,7 @@ InteractItem::InteractItem() : BaseWindow(WndName) {
   quality_ = DetailPanelLook::AddField(card, "Quality", 2).Ref();
   weight_ = DetailPanelLook::AddField(card, "Weight", 3).Ref();
   price_ = DetailPanelLook::AddField(card, "Price", 4).Ref();
-  description_ = DetailPanelLook::AddBlock(card, "Description", 340.0f, 260.0f).Ref();
+  description_ = DetailPanelLook::AddBlock(card, "Description", 380.0f, 220.0f).Ref();
   effect_ = DetailPanelLook::AddBlock(card, "Effect", 620.0f, 290.0f).Ref();
   AddCloseButton();
 }

@@ -6,6 +6,9 @@
 #include "game/base/Templates.h"
 #include "game/ui/inventory/InteractEquip.h"
 #include "game/ui/inventory/InteractItem.h"
+#include "game/ui/inventory/InteractItemWindow.h"
+#include "game/ui/inventory/InventoryEquipWindow.h"
+#include "game/ui/inventory/InventoryWindow.h"
 
 namespace tolvarin {
 namespace {
@@ -20,6 +23,9 @@ void RegisterOnce(const std::string& name) {
 void RegisterInventoryTemplates() {
   RegisterOnce<InteractItem>(InteractItem::WndName);
   RegisterOnce<InteractEquip>(InteractEquip::WndName);
+  RegisterOnce<InventoryWindow>(InventoryWindow::WndName);
+  RegisterOnce<InventoryEquipWindow>(InventoryEquipWindow::WndName);
+  RegisterOnce<InteractItemWindow>(InteractItemWindow::WndName);
 }
 
 }  // namespace tolvarin

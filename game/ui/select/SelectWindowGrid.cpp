@@ -99,6 +99,7 @@ void SelectWindowGrid::UIInit(const ItemBase& item, int count) {
   SetTextOf(name_, item.ColorName());
   SetTextOf(count_, std::to_string(count));
   SetText(item.Name);
+  NameChoose(item.Name);
 }
 
 void SelectWindowGrid::UIInitEquip(const EquipmentBase& piece) {
@@ -111,6 +112,7 @@ void SelectWindowGrid::UIInitEquip(const EquipmentBase& piece) {
   SetTextOf(name_, piece.ColorName());
   SetTextOf(count_, "");
   SetText(piece.Name);
+  NameChoose(piece.Name);
 }
 
 void SelectWindowGrid::UIInitEmpty() {
@@ -120,6 +122,11 @@ void SelectWindowGrid::UIInitEmpty() {
   SetTextOf(name_, "");
   SetTextOf(count_, "");
   SetText(RemoveText);
+  NameChoose(RemoveText);
+}
+
+void SelectWindowGrid::NameChoose(const std::string& thing) {
+  if (engine::Node* choose = choose_.Get()) choose->SetName(std::string(ChooseText) + ":" + thing);
 }
 
 std::string SelectWindowGrid::NameText() const {

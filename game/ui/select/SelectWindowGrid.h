@@ -37,6 +37,9 @@ class SelectWindowGrid : public engine::ui::Button {
   engine::ui::Button* ChooseButton() const;
 
  private:
+  // The 选择 button is named "选择:" + what it chooses, so a player's script can find it.
+  void NameChoose(const std::string& thing);
+
   engine::NodeRef icon_;
   engine::NodeRef name_;
   engine::NodeRef count_;

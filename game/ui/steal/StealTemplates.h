@@ -1,0 +1,8 @@
+#pragma once
+
+namespace tolvarin {
+
+// "Prefabs/StealWindow".
+void RegisterStealTemplates();
+
+}  // namespace tolvarin
