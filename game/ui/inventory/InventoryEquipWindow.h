@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "game/items/EquipmentBase.h"
+#include "game/ui/character/CharacterModeBag.h"
 #include "game/ui/inventory/InventoryListWindow.h"
 
 namespace tolvarin {
@@ -12,7 +13,7 @@ struct NpcData;
 // The equipment inventory: tabs 全部 and the five equipment types, the player's pieces in
 // backpack order. In character mode (OpenWithSpecial) it shows one type for one character,
 // without the tab bar, until it closes.
-class InventoryEquipWindow : public InventoryListWindow {
+class InventoryEquipWindow : public InventoryListWindow, public CharacterModeBag {
  public:
   static constexpr const char* WndName = "InventoryEquipWindow";
 
@@ -21,7 +22,7 @@ class InventoryEquipWindow : public InventoryListWindow {
   // Opens it for changing npc's slot of that type.
   void OpenWithSpecial(EquipType type, int npcId);
   // The same for a person, as the character screen's slots ask.
-  void OpenWithSpecial(EquipType type, NpcData& person);
+  void OpenWithSpecial(EquipType type, NpcData& person) override;
 
   // The character of the character mode, -1 outside it.
   int currentNpc = -1;

@@ -14,7 +14,7 @@ class UseFromBag {
   };
   static Result Use(const ItemBase& item);
   // Whether items can be used at all (the item use rules are in the game).
-  static constexpr bool HasRules = false;
+  static constexpr bool HasRules = true;
 };
 
 }  // namespace tolvarin
