@@ -7,7 +7,7 @@ if DialogMgr.CheckItemMulti("鲍鱼", "海参", "", "", 1, 2, 0, 0, true) then
   DialogMgr.AddItem("海参", -2)
   DialogMgr.Say("老渔夫", "好，好。你坐，等潮过去，我有东西教你。")
   DialogMgr.Narrate("天边压过来一片黑云，转眼间暴雨就砸了下来。")
-  EffectMgr.ControlRain(true)
+  EffectMgr.ControlRain(0.8, true, 2)
   DialogMgr.UpdateMiss("鸡鸣岛的潮声")
   MissionManager.SetTrigger("鸡鸣岛的潮声", "等待时间1", 48)
 else

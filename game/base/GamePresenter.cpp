@@ -69,6 +69,20 @@ bool GamePresenter::IsPointerOverInterface() {
   return false;
 }
 
+void GamePresenter::ControlRain(float intensity, bool windOn, float actionTime) {
+  engine::Log::Debug("no screen for the rain " + std::to_string(intensity) +
+                     (windOn ? " with" : " without") + " wind over " + std::to_string(actionTime) +
+                     " s");
+}
+void GamePresenter::ShowStory(const std::string& name, bool /*girl*/) {
+  engine::Log::Debug("no screen for the story picture " + name);
+}
+void GamePresenter::CloseStory() {}
+bool GamePresenter::ShowCharacterIntro(const std::string& name, const std::string& /*call*/) {
+  engine::Log::Debug("no screen for the introduction of " + name);
+  return false;
+}
+
 bool GamePresenter::StartPuzzle(const std::string& miss, const std::string& name, int size) {
   engine::Log::Debug("no screen for the puzzle " + miss + name + " of size " +
                      std::to_string(size));

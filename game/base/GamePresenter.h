@@ -71,6 +71,12 @@ class GamePresenter {
   virtual void ShowStartError(const std::vector<std::string>& problems);
   // Whether the pointer is over an element of the interface that takes hits.
   virtual bool IsPointerOverInterface();
+  // Screen effects a story asks for: the rain, a story picture, a character's introduction
+  // (which starts `call` when dismissed). Without a screen they only log.
+  virtual void ControlRain(float intensity, bool windOn, float actionTime);
+  virtual void ShowStory(const std::string& name, bool girl);
+  virtual void CloseStory();
+  virtual bool ShowCharacterIntro(const std::string& name, const std::string& call);
   // The picture puzzle of a mission; false when there is no screen to play it on.
   virtual bool StartPuzzle(const std::string& miss, const std::string& name, int size);
 

@@ -5,6 +5,7 @@
 #include "engine/base/Log.h"
 #include "engine/script/LuaBind.h"
 #include "engine/script/LuaState.h"
+#include "game/base/GamePresenter.h"
 #include "game/base/MessageHelper.h"
 #include "game/base/ObjectQuality.h"
 #include "game/characters/CompanionData.h"
@@ -231,19 +232,23 @@ void RegisterDialogueBindings(engine::LuaState& lua) {
       .Function("GetLevelReward", [] { return TalkTopics::GetLevelReward(); })
       .Property("MinYiShiNpcName", [] { return TalkEntries::MinYiShiNpcName(); });
 
-  // The screen effects come with their layer; until then the story goes on and the developer
-  // log says what would have been shown.
+  // The screen effects go to whatever screen is installed; without one they only log.
   lua.Table("EffectMgr")
       .Function("ControlRain",
-                [](bool on) {
-                  engine::Log::Debug(std::string("EffectMgr.ControlRain ") + (on ? "on" : "off"));
+                [](float intensity, bool windOn, float actionTime) {
+                  GamePresenter::Current().ControlRain(intensity, windOn, actionTime);
                 })
       .Function("ShowStory",
-                [](const std::string& name) { engine::Log::Debug("EffectMgr.ShowStory " + name); })
-      .Function("CloseStory", [] { engine::Log::Debug("EffectMgr.CloseStory"); })
-      .Function("ShowCharacterIntro", [](const std::string& name) {
-        engine::Log::Debug("EffectMgr.ShowCharacterIntro " + name);
-      });
+                [](const std::string& name) { GamePresenter::Current().ShowStory(name, false); })
+      .Function("ShowStory", [](const std::string& name,
+                                bool girl) { GamePresenter::Current().ShowStory(name, girl); })
+      .Function("CloseStory", [] { GamePresenter::Current().CloseStory(); })
+      .Function(
+          "ShowCharacterIntro",
+          [](const std::string& name, const std::string& call) {
+            return GamePresenter::Current().ShowCharacterIntro(name, call);
+          },
+          engine::LuaDefaults(std::string()));
 }
 
 }  // namespace tolvarin

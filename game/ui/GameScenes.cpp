@@ -15,7 +15,6 @@
 #include "game/ui/dialogue/DialogueUi.h"
 #include "game/ui/effect/EffectMgr.h"
 #include "game/ui/log/LogWindow.h"
-#include "game/ui/title/CharacterIntroBindings.h"
 #include "game/ui/widgets/AudioMgr.h"
 
 namespace tolvarin {
@@ -34,8 +33,6 @@ class MainSceneInterface : public SceneInterface {
   void AddBindings(engine::LuaState& lua) override {
     RegisterUiBindings(lua);
     RegisterCommonBindings(lua);
-    RegisterEffectBindings(lua);
-    RegisterCharacterIntroBindings(lua);
   }
   void AddScreens(engine::Node& /*root*/) override {
     if (engine::ui::Widget* fixed = UIMgr::FixedTrans()) {
@@ -68,8 +65,6 @@ void RegisterScriptBindings(engine::LuaState& lua) {
   RegisterSessionBindings(lua);
   RegisterUiBindings(lua);
   RegisterCommonBindings(lua);
-  RegisterEffectBindings(lua);
-  RegisterCharacterIntroBindings(lua);
   RegisterActivityUiBindings(lua);
 }
 

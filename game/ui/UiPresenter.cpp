@@ -17,9 +17,11 @@
 #include "game/ui/common/InteractUtility.h"
 #include "game/ui/common/UIInfoPanel.h"
 #include "game/ui/detail/DetailWindow.h"
+#include "game/ui/effect/EffectMgr.h"
 #include "game/ui/minigame/PuzzleWindow.h"
 #include "game/ui/select/SelectNpcWindow.h"
 #include "game/ui/select/SelectWindow.h"
+#include "game/ui/title/CharacterIntroBindings.h"
 #include "game/ui/trade/TradeShops.h"
 #include "game/ui/trade/TradeWindow.h"
 #include "game/ui/widgets/PointerInput.h"
@@ -175,6 +177,22 @@ bool UiPresenter::IsPointerOverInterface() {
   engine::ui::Widget* canvas = UIMgr::Canvas();
   if (!canvas || !PointerInput::Position(x, y)) return false;
   return engine::ui::HitTest(*canvas, x, y) != nullptr;
+}
+
+void UiPresenter::ControlRain(float intensity, bool windOn, float actionTime) {
+  EffectMgr::ControlRain(intensity, windOn, actionTime);
+}
+
+void UiPresenter::ShowStory(const std::string& name, bool girl) {
+  EffectMgr::ShowStory(name, girl);
+}
+
+void UiPresenter::CloseStory() {
+  EffectMgr::CloseStory();
+}
+
+bool UiPresenter::ShowCharacterIntro(const std::string& name, const std::string& call) {
+  return tolvarin::ShowCharacterIntro(name, call) != nullptr;
 }
 
 bool UiPresenter::StartPuzzle(const std::string& miss, const std::string& name, int size) {

@@ -39,6 +39,10 @@ class UiPresenter : public GamePresenter {
   void ShowStartError(const std::vector<std::string>& problems) override;
   bool IsPointerOverInterface() override;
   bool StartPuzzle(const std::string& miss, const std::string& name, int size) override;
+  void ControlRain(float intensity, bool windOn, float actionTime) override;
+  void ShowStory(const std::string& name, bool girl) override;
+  void CloseStory() override;
+  bool ShowCharacterIntro(const std::string& name, const std::string& call) override;
 
  private:
   // The message panel of this scene's canvas, made on first use.
