@@ -10,6 +10,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/io/Resources.h"
+#include "game/activities/MixManager.h"
 #include "game/base/GamePresenter.h"
 #include "game/base/MessageHelper.h"
 #include "game/battle/BattleRewardData.h"
@@ -430,36 +431,10 @@ void ItemUse::RandomItem(int tier) {
 }
 
 bool ItemUse::LearnRecipe(const ItemBase& item, const std::string& key, bool isSuit) {
-  GameData& rt = GameMgr::RtData();
-  std::vector<std::string>& known = key == "学习食谱"   ? rt.Cooks
-                                    : key == "学习配方" ? rt.Medicines
-                                                        : rt.Makes;
-  const auto has = [&known](const std::string& n) {
-    return std::find(known.begin(), known.end(), n) != known.end();
-  };
-  if (key == "学习图纸" && isSuit) {
-    std::string prefix = item.Name;
-    for (const char* cut : {"图纸：", "套装"}) {
-      const std::string part(cut);
-      for (auto at = prefix.find(part); at != std::string::npos; at = prefix.find(part)) {
-        prefix.erase(at, part.size());
-      }
-    }
-    if (has("图纸：" + prefix + "衣")) {
-      MessageHelper::ShowInfo(item.ColorName() + "已经学会了！");
-      return false;
-    }
-    for (const char* piece : {"衣", "鞋", "饰品"})
-      known.push_back("图纸：" + prefix + piece);
-  } else {
-    if (has(item.Name)) {
-      MessageHelper::ShowInfo(item.ColorName() + "已经学会了！");
-      return false;
-    }
-    known.push_back(item.Name);
-  }
-  MessageHelper::ShowInfo("学会" + item.ColorName());
-  return true;
+  // One way of learning for books and the crafting windows alike.
+  if (key == "学习食谱") return MixManager::AddCook(item);
+  if (key == "学习配方") return MixManager::AddMedicine(item);
+  return MixManager::AddMake(item, isSuit);
 }
 
 }  // namespace tolvarin
