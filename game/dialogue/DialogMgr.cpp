@@ -489,10 +489,24 @@ void DialogMgr::BlockSayDialogClick(float seconds) {
 // ---- pickers of scripts ----
 
 void DialogMgr::ShowItemSelect(const std::vector<std::string>& items, const std::string& callName,
-                               const std::string& title, bool /*canRemove*/, bool autoUse) {
+                               const std::string& title, bool canRemove, bool autoUse) {
   std::vector<std::string> names;
   for (const std::string& item : items) {
     if (!item.empty()) names.push_back(item);
+  }
+  // The item choice window when there is a screen; the chosen item's id reaches the script.
+  {
+    auto alive = std::weak_ptr<int>(token_);
+    auto chosen = [this, callName, alive](int id) {
+      if (alive.expired() || id < 0) return;  // the empty cell chooses nothing
+      SetChartInt(id);
+      timers_.push_back({0.25f, [this, callName](json) { StartConversation(callName, ""); }});
+    };
+    if (!names.empty() &&
+        GamePresenter::Current().ShowItemList(names, chosen, canRemove, autoUse,
+                                              title.empty() ? std::string("选择物品") : title)) {
+      return;
+    }
   }
   DialogueDisplay* display = DialogueDisplay::TryCurrent();
   if (names.empty() || display == nullptr) {
