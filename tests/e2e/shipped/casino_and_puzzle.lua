@@ -1,6 +1,7 @@
 -- The casino and the picture puzzle on the shipped content, played by clicks, typed text and
 -- drags: coins refused and inserted, a best-of-three hand game to its end, then a puzzle given
--- up once and solved the second time by reading the board from what can be pressed.
+-- up once and solved the second time by reading the board from what can be pressed. Games are
+-- played until one is won and one lost, each paid as it should be.
 -- Set up through the bindings: the lucky coins (bought at the laptop's shop in computer.lua), the
 -- walk to the night market, and the puzzle's openings that the mission's conversation makes.
 local function start_game()
@@ -126,43 +127,63 @@ step(2)
 key("Escape")
 step(2)
 assert(visible("博弈：侠盗猜拳手") == false and visible("当前：100"), "the casino stays open")
-local rounds = 0
-for _ = 1, 20 do
-  -- Hands appear after the banner has gone; then one is pressed.
-  local shown = false
-  for _ = 1, 64 * 8 do
+-- One game played to its end by pressing 剪刀 each round; the number of rounds it took.
+local function playToTheEnd(shots)
+  local rounds = 0
+  for _ = 1, 20 do
+    -- Hands appear after the banner has gone; then one is pressed.
+    local shown = false
+    for _ = 1, 64 * 8 do
+      if visible("游戏结束") then break end
+      for _, b in ipairs(clickable()) do if b == "剪刀" then shown = true end end
+      if shown then break end
+      step(1)
+    end
     if visible("游戏结束") then break end
-    local buttons = clickable()
-    for _, b in ipairs(buttons) do if b == "剪刀" then shown = true end end
-    if shown then break end
-    step(1)
+    assert(shown, "the hands are offered")
+    click("剪刀")
+    rounds = rounds + 1
+    step(2)
+    if shots and rounds == 1 then
+      step(100)
+      shot("casino_hands")
+      shot("casino_hands_720", 1280, 720)
+    end
+    local decided = false
+    for _ = 1, 64 * 6 do
+      if visible("你赢了") or visible("你输了") then decided = true break end
+      step(1)
+    end
+    assert(decided, "the round has a winner: " .. table.concat(screen(), " | "))
   end
-  if visible("游戏结束") then break end
-  assert(shown, "the hands are offered")
-  click("剪刀")
-  rounds = rounds + 1
-  step(2)
-  if rounds == 1 then
-    step(100)
-    shot("casino_hands")
-    shot("casino_hands_720", 1280, 720)
-  end
-  local decided = false
-  for _ = 1, 64 * 6 do
-    if visible("你赢了") or visible("你输了") then decided = true break end
-    step(1)
-  end
-  assert(decided, "the round has a winner: " .. table.concat(screen(), " | "))
+  assert(waitFor("游戏结束", 64 * 10), "the game ends")
+  assert(rounds == 2 or rounds == 3, "two or three rounds: " .. rounds)
+  assert(rt.CasinoCoin == 0, "the stake is played")
+  return visible("恭喜，你赢了！")
 end
-assert(waitFor("游戏结束", 64 * 10), "the game ends")
-assert(rounds == 2 or rounds == 3, "two or three rounds: " .. rounds)
-assert(rt.CasinoCoin == 0, "the stake is played")
-if visible("恭喜，你赢了！") then
-  assert(coins() == 250, "a win pays twice the stake: " .. coins())
+
+local outcomes = {}
+local won = playToTheEnd(true)
+outcomes[won] = true
+if won then
+  assert(coins() == 250, "a win of 100 pays 200: " .. coins())
 else
   assert(visible("很遗憾，你输了！"))
   assert(coins() == 50, "a loss pays nothing")
 end
+-- More games of 10 coins until both a win and a loss have been seen.
+for _ = 1, 12 do
+  if outcomes[true] and outcomes[false] then break end
+  local before = coins()
+  insert("10")
+  assert(rt.CasinoCoin == 10 and coins() == before - 10, "ten coins go in")
+  click("开始游戏")
+  step(4)
+  local w = playToTheEnd(false)
+  outcomes[w] = true
+  assert(coins() == (w and before + 10 or before - 10), "twice the stake on a win, nothing on a loss")
+end
+assert(outcomes[true] and outcomes[false], "a game won and a game lost")
 click("离开")
 step(4)
 assert(not visible("博弈：侠盗猜拳手"), "the casino has closed")
@@ -249,4 +270,4 @@ assert(visible("冒险失败！"))
 click("确定")
 step(10)
 assert(not visible("步数：") and not DialogMgr.IsBusy(), "closed without a conversation")
-print("casino rounds " .. rounds .. ", puzzle swaps " .. swaps)
+print("casino: won and lost; puzzle swaps " .. swaps)
