@@ -2,8 +2,8 @@
 -- drags: coins refused and inserted, a best-of-three hand game to its end, then a puzzle given
 -- up once and solved the second time by reading the board from what can be pressed. Games are
 -- played until one is won and one lost, each paid as it should be.
--- Set up through the bindings: the lucky coins (bought at the laptop's shop in computer.lua), the
--- walk to the night market, and the puzzle's openings that the mission's conversation makes.
+-- Set up through the bindings: a hundred of the lucky coins (fifty are bought), the walk to the
+-- night market, and the puzzle's openings that the mission's conversation makes.
 local function start_game()
   assert(visible("版本:0.11"), "the program opens on the title screen")
   step(2)
@@ -47,12 +47,46 @@ local function coins() return InventoryMgr.GetItemNum("幸运币") end
 
 start_game()
 local rt = GameMgr.RtData
-InventoryMgr.AddItem("幸运币", 150, false, "")
+-- Lucky coins: fifty bought from the night market's stall by clicks, a hundred more given.
+WorldMgr.SwitchScene("夜市", false, false)
+step(10)
+local function has(label)
+  for _, text in ipairs(clickable()) do
+    if text == label then return true end
+  end
+  return false
+end
+click("夜市摊主")
+step(5)
+click("对话")
+step(5)
+click("交易")
+step(5)
+for _ = 1, 10 do
+  if has("幸运币") or not has("下一页") then break end
+  click("下一页")
+  step(2)
+end
+click("幸运币")
+step(3)
+click("批量购买")
+step(3)
+clicknode("Field")
+key("End")
+for _ = 1, 6 do key("Backspace") end
+typetext("50")
+click("确定")
+step(3)
+assert(coins() == 50, "fifty lucky coins bought: " .. coins())
+for _ = 1, 3 do
+  if not has("关闭") then break end
+  click("关闭")
+  step(3)
+end
+InventoryMgr.AddItem("幸运币", 100, false, "")
 assert(coins() == 150)
 
 -- The casino, from the talk with 吕不奸 at the night market.
-WorldMgr.SwitchScene("夜市", false, false)
-step(10)
 click("吕不奸")
 step(5)
 click("对话")
