@@ -46,7 +46,7 @@ class SayDialog : public BaseWindow {
   void OnClose() override;
 
  private:
-  void Refresh();
+  void Refresh() override;
 
   std::function<void()> done_;
   std::string text_;

@@ -56,7 +56,7 @@ UIStartScene::UIStartScene() : Widget("UIStartScene") {
   Stretch(*this);
   const GameInfo info = GameInfo::Load();
   GameMgr::Version = info.Version;
-  Paint();
+  PaintBackdrop();
 
   auto& title = Add<engine::ui::Label>("GameTitle", "Tolvarin");
   title.Y = 380.0f;
@@ -132,7 +132,7 @@ UIStartScene::UIStartScene() : Widget("UIStartScene") {
   about_ = about.Ref();
 }
 
-void UIStartScene::Paint() {
+void UIStartScene::PaintBackdrop() {
   auto& sky = Shape(*this, "Sky", Color{0.16f, 0.20f, 0.38f, 1.0f}, 0, 0, 0, 0, 0.0f);
   Stretch(sky);
   sky.Gradient = true;

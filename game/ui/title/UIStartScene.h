@@ -39,7 +39,7 @@ class UIStartScene : public engine::ui::Widget, public EscapeClosable {
   void OnUpdate(float dt) override;
 
  private:
-  void Paint();
+  void PaintBackdrop();
 
   engine::NodeRef about_;
   engine::NodeRef version_;
