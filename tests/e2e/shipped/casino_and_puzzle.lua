@@ -2,8 +2,9 @@
 -- drags: coins refused and inserted, a best-of-three hand game to its end, then a puzzle given
 -- up once and solved the second time by reading the board from what can be pressed. Games are
 -- played until one is won and one lost, each paid as it should be.
--- Set up through the bindings: a hundred of the lucky coins (fifty are bought), the walk to the
--- night market, and the puzzle's openings that the mission's conversation makes.
+-- Set up through the bindings: a hundred of the lucky coins (fifty are bought), the walks to the
+-- night market and the cherry garden, the photo mission's prerequisite, and a last puzzle of a
+-- size no mission uses.
 local function start_game()
   assert(visible("版本:0.11"), "the program opens on the title screen")
   step(2)
@@ -231,7 +232,37 @@ local function tiles()
   end
   return out
 end
-assert(DialogMgr.SetGamePuzzle("破碎的合影", "樱园合影", 0))
+local function talkThrough()
+  for _ = 1, 600 do
+    if not DialogMgr.IsBusy() then return end
+    key("Return")
+    step(2)
+  end
+end
+-- The mission of the torn photo, taken by talking with 崔雪儿 in the cherry garden (its
+-- prerequisite marked done through the bindings); the puzzle starts from her talk.
+MissionManager.AcceptMission("樱园的小偷", false)
+MissionManager.CompleteMission("樱园的小偷")
+WorldMgr.SwitchScene("樱园", false, false)
+step(10)
+local function talkTo(person, option)
+  click(person)
+  step(3)
+  click("对话")
+  step(4)
+  assert(visible(option), person .. " offers: " .. option .. " | " .. table.concat(clickable(), " | "))
+  click(option)
+  step(4)
+end
+talkTo("崔雪儿", "你手里拿着的是什么？")
+talkThrough()
+assert(MissionManager.GetStep("破碎的合影") == 0, "the mission is taken")
+talkTo("崔雪儿", "让我试着把它拼起来。")
+for _ = 1, 600 do
+  if visible("步数：") then break end
+  if DialogMgr.IsBusy() then key("Return") end
+  step(2)
+end
 step(80)
 assert(visible("步数：0/18"), "the step count")
 assert(#tiles() == 16, "sixteen tiles: " .. #tiles())
@@ -246,17 +277,15 @@ step(4)
 assert(not visible("步数："), "the puzzle has closed")
 -- The failure has its conversation: 崔雪儿 comforts the player.
 assert(waitFor("别急", 120), "the failure conversation starts")
-local function talkThrough()
-  for _ = 1, 600 do
-    if not DialogMgr.IsBusy() then return end
-    key("Return")
-    step(2)
-  end
-end
 talkThrough()
 assert(not DialogMgr.IsBusy(), "the conversation has ended")
 
-assert(DialogMgr.SetGamePuzzle("破碎的合影", "樱园合影", 0))
+talkTo("崔雪儿", "让我试着把它拼起来。")
+for _ = 1, 600 do
+  if visible("步数：") then break end
+  if DialogMgr.IsBusy() then key("Return") end
+  step(2)
+end
 step(80)
 -- Drop a tile on itself: nothing counts.
 local board = tiles()
@@ -286,6 +315,7 @@ step(4)
 assert(not visible("步数："), "the puzzle has closed")
 assert(waitFor("最后一块", 120), "the success conversation starts")
 talkThrough()
+assert(MissionManager.IsCompleted("破碎的合影"), "the photo's mission is complete")
 assert(DialogMgr.CheckSpeciaTag("破碎的合影樱园合影拼图成功") == -1, "no stray tags")
 
 -- A puzzle without conversations of its own just closes when given up.
