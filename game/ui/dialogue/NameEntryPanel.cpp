@@ -3,12 +3,14 @@
 #include <utility>
 
 #include "engine/ui/Button.h"
+#include "engine/ui/Input.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/Theme.h"
 #include "game/base/MessageHelper.h"
 #include "game/ui/common/DialogLook.h"
+#include "game/ui/widgets/PointerInput.h"
 
 namespace tolvarin {
 
@@ -37,6 +39,8 @@ void NameEntryPanel::Ask(std::function<std::string(const std::string&)> confirm)
   field_->SetTextWithoutNotify("");
   refusal_->SetText("");
   if (!isOpen() || IsClosing()) Open();
+  // The player types at once, without clicking the field first.
+  if (engine::ui::Input* input = PointerInput::Get()) input->SetFocus(field_);
 }
 
 void NameEntryPanel::Confirm() {
