@@ -200,24 +200,17 @@ void InteractWindow::Gift() {
   NpcData* person = Person();
   if (person == nullptr) return;
   std::vector<std::string> names;
-  std::vector<std::string> texts;
   for (const std::string& name : InventoryMgr::GetItemsBySubType(ItemSubType::Gift)) {
-    const int count = InventoryMgr::GetItemNum(name);
-    if (count <= 0) continue;
-    names.push_back(name);
-    texts.push_back(name + "*" + std::to_string(count));
+    if (InventoryMgr::GetItemNum(name) > 0) names.push_back(name);
   }
   if (names.empty()) {
     MessageHelper::ShowInfo("背包里没有可以送的礼物", 2.0f);
     return;
   }
-  DialogueDisplay* display = DialogueDisplay::TryCurrent();
-  if (display == nullptr) return;
   const std::string who = person->Name;
-  display->ShowMenu(texts, [names, who](std::size_t i) {
-    if (i >= names.size()) return;
+  // The gift is tested before it is taken, so a refused one stays in the bag.
+  auto give = [who](const ItemBase* item) {
     NpcData* target = NpcMgr::GetRtNpc(who);
-    const ItemBase* item = InventoryMgr::GetItem(names[i]);
     if (target == nullptr || item == nullptr) return;
     const Interaction::GiftDecision gift = Interaction::DecideGift(*target, *item);
     switch (gift.Outcome) {
@@ -233,6 +226,22 @@ void InteractWindow::Gift() {
         MyHelper::AddFeeling(who, gift.Feeling, true);
         return;
     }
+  };
+  // The item choice window when there is a screen, the menu only without one.
+  auto chosen = [give](int id) {
+    if (id < 0) return;
+    give(InventoryMgr::GetItem(id));
+  };
+  if (GamePresenter::Current().ShowItemList(names, chosen, false, false, GiftTitle)) return;
+  DialogueDisplay* display = DialogueDisplay::TryCurrent();
+  if (display == nullptr) return;
+  std::vector<std::string> texts;
+  for (const std::string& name : names) {
+    texts.push_back(name + "*" + std::to_string(InventoryMgr::GetItemNum(name)));
+  }
+  display->ShowMenu(texts, [names, give](std::size_t i) {
+    if (i >= names.size()) return;
+    give(InventoryMgr::GetItem(names[i]));
   });
 }
 

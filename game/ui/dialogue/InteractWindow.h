@@ -25,6 +25,7 @@ class InteractWindow : public BaseWindow {
   static constexpr const char* WndName = "InteractWindow";
   static constexpr float ObjectWidth = 1600.0f;
   static constexpr float PersonWidth = 2000.0f;
+  static constexpr const char* GiftTitle = "选择礼物";
 
   InteractWindow();
 

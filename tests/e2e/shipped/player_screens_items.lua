@@ -177,15 +177,16 @@ click("保安老周")
 step(2)
 click("赠送")
 step(2)
-if visible("选择礼物") then
-  assert(visible("玫瑰花"), "the rose is offered")
-  shots("select-gift")
-  clicknode("选择:玫瑰花")
-  step(2)
-  assert(InventoryMgr.GetItemNum("玫瑰花") == 0, "the gift was given")
+local guardFeeling = NpcMgr.GetRtNpc("保安老周").Feeling
+assert(visible("选择礼物") and visible("玫瑰花"), "the choice window offers the rose")
+shots("select-gift")
+clicknode("选择:玫瑰花")
+step(2)
+assert(not visible("选择礼物"), "choosing closes the choice window")
+if guardFeeling >= 0 then
+  assert(InventoryMgr.GetItemNum("玫瑰花") == 1, "a refused gift stays in the bag")
 else
-  click("玫瑰花*1")
-  step(2)
+  assert(InventoryMgr.GetItemNum("玫瑰花") == 0, "the gift was given")
 end
 player_state()
 

@@ -55,6 +55,7 @@ SkillManager.AddGF("江湖心法", false, friend.Npc)
 friend.Npc.SkillPoint = 0
 GameMgr.Player.SkillPoint = 0
 local friendSkills = #friend.Npc.Skills
+InventoryMgr.AddEquip(InventoryMgr.GenerateEquip("木剑", 0, ""), false, -1)
 step(120)  -- the joining line has gone
 
 local function checked_state()
@@ -90,6 +91,43 @@ click("陈秋风")
 step(60)
 assert(visible(friend.Npc.Description), "the companion is shown after its press")
 shots("character-companion")
+
+-- The companion's weapon slot opens the equipment bag on its weapons; a piece put on there is
+-- worn by the companion, and the same slot takes it off again.
+local function sword()
+  for _, slot in ipairs(GameMgr.Player.Backpack.EquipSlots) do
+    if slot.Equip.Name == "木剑" then return slot.Equip end
+  end
+  return nil
+end
+local wornBy = '"EquipNpcId":' .. friend.Npc.Id
+assert(sword() and sword().EquipNpcId == -1, "the sword is in the bag, worn by nobody")
+clicknode("Slot武器")
+step(5)
+assert(visible("木剑"), "the bag lists the weapons")
+assert(not visible("全部"), "the bag in character mode hides its tabs")
+shots("character-equip-bag")
+click("木剑")
+step(2)
+assert(visible("装  备"), "a piece nobody wears offers 装  备")
+click("装  备")
+step(5)
+assert(not visible("选择要装备武器的角色"), "the slot's person is asked for no more")
+assert(sword().EquipNpcId == friend.Npc.Id, "the companion wears the sword")
+assert(checked_state():find(wornBy, 1, true), "the companion wears it in the state")
+assert(visible("木剑"), "the slot shows the sword")
+shots("character-equip-worn")
+clicknode("Slot武器")
+step(5)
+click("木剑")
+step(2)
+assert(visible("卸  下"), "a worn piece offers 卸  下")
+click("卸  下")
+step(5)
+assert(sword().EquipNpcId == -1, "nobody wears the sword")
+assert(not checked_state():find(wornBy, 1, true), "nobody wears it in the state")
+close()
+assert(visible(friend.Npc.Description), "back on the companion's screen")
 close()
 
 -- 队伍: tabs in order, the detail, the party toggle and the ways on.
