@@ -40,7 +40,6 @@ local function waitFor(text, frames)
   return visible(text)
 end
 
-local function coins() return InventoryMgr.GetItemNum("幸运币") end
 
 start_game()
 local rt = GameMgr.RtData
