@@ -1,6 +1,7 @@
 -- The bounty board, a dig, a line out and the idle board on the shipped content, from the title
--- screen: clicks and frames, with the bindings only where the game has no screen yet (buying
--- tools, giving cards, moving the clock).
+-- screen: clicks and frames, with the bindings only where the game has no screen yet (giving
+-- cards, moving the clock, going to a place). The shovel and the rod are bought by clicks at the
+-- lakeside tackle shop.
 local function start_game()
   assert(visible("版本:0.11"), "the program opens on the title screen")
   step(2)
@@ -124,8 +125,60 @@ assert(board()[fight].Result[1].Value == needed - 1,
 useobject("校园委托板")
 step(10)
 
--- A dig at the snow mountain with a shovel; the cards by memory.
-InventoryMgr.AddItem("小铲子", 1, false)
+-- The tools from the tackle shop by the lake, through its counter's 使用: the cheapest shovel
+-- and rod, paid for with the money left after the donation.
+local function has(label)
+  for _, text in ipairs(clickable()) do
+    if text == label then return true end
+  end
+  return false
+end
+-- Pages the shop's list from its top until the offer shows, then buys one by 购买 at its price.
+local function buy(name, price)
+  for _ = 1, 8 do
+    if not has("上一页") then break end
+    click("上一页")
+    step(1)
+  end
+  for _ = 1, 10 do
+    if has(name) then break end
+    click("下一页")
+    step(2)
+  end
+  assert(has(name), name .. " is offered")
+  click(name)
+  step(3)
+  assert(visible("库存:"), "the purchase window of " .. name .. " is open")
+  assert(visible("售价:" .. price .. "/"), "the price of " .. name)
+  local purse, held = GameMgr.Player.Money, InventoryMgr.GetItemNum(name)
+  click("购买")
+  step(2)
+  assert(InventoryMgr.GetItemNum(name) == held + 1, name .. " bought")
+  assert(GameMgr.Player.Money == purse - price, name .. " costs " .. price)
+  click("关闭")
+  step(3)
+end
+closeall()
+WorldMgr.SwitchScene("映雪湖", false, false)
+step(20)
+for _ = 1, 600 do
+  if not DialogMgr.IsBusy() then break end
+  key("Return")
+  step(1)
+end
+local hour = WorldMgr.Time.Hour
+assert(hour >= 6 and hour < 20, "the tackle shop is open at " .. hour)
+assert(GameMgr.Player.Money >= 270, "enough money for both tools: " .. GameMgr.Player.Money)
+click("渔具店")
+step(3)
+click("使用")
+step(3)
+assert(visible("交易:渔具店"), "the tackle shop is open")
+buy("小铲子", 150)
+buy("老旧的鱼竿", 120)
+closeall()
+
+-- A dig at the snow mountain with the shovel; the cards by memory.
 WorldMgr.SwitchScene("雪山", false, false)
 step(20)
 useobject("雪山采药点")
@@ -177,8 +230,7 @@ assert(visible("采集成功"), "every pair matched in time")
 assert(visible("你挖到了"), "a herb")
 closeall()
 
--- Fishing at the lake until a catch.
-InventoryMgr.AddItem("老旧的鱼竿", 1, false)
+-- Fishing at the lake until a catch, with the rod bought there.
 WorldMgr.SwitchScene("映雪湖", false, false)
 step(20)
 useobject("映雪湖垂钓台")
