@@ -14,6 +14,14 @@ using namespace check;
 
 constexpr auto kFile = ContentFileId::TradeData;
 
+// The strong goods a shop may sell only from a level: books of arts and of internal arts and
+// title certificates of quality RARE or better.
+bool IsGatedKind(const ItemBase& item) {
+  const bool kind = item.SubType == ItemSubType::SkillBook ||
+                    item.SubType == ItemSubType::GongFaBook || item.SubType == ItemSubType::Title;
+  return kind && static_cast<int>(item.Quality) >= static_cast<int>(ObjectQuality::RARE);
+}
+
 class ShopChecker final : public FileChecker {
  public:
   std::string_view Name() const override { return "shops"; }
@@ -48,6 +56,7 @@ class ShopChecker final : public FileChecker {
         if (named && slot.MinQuality > slot.MaxQuality) {
           c.Problem(kFile, label, at + ".MaxQuality", "below MinQuality");
         }
+        if (slot.NeedLevel < 0) c.Problem(kFile, label, at + ".NeedLevel", "below 0");
       }
     }
   }
@@ -76,6 +85,13 @@ class ShopChecker final : public FileChecker {
         }
         if (slot.Type == 1 && !c.HasEquip(slot.Name)) {
           c.Problem(kFile, label, at + ".Name", "no equipment template named " + Quoted(slot.Name));
+        }
+        if (const ItemBase* item = slot.Type == 0 ? c.FindItem(slot.Name) : nullptr;
+            item != nullptr && IsGatedKind(*item) && slot.NeedLevel <= 0) {
+          c.Problem(kFile, label, at + ".NeedLevel",
+                    Quoted(slot.Name) +
+                        " is a book, an art or a title of quality RARE or better; it needs a "
+                        "level gate (NeedLevel above 0)");
         }
         if (slot.PriceType == 2 && !c.HasItem(slot.PriceItem)) {
           c.Problem(kFile, label, at + ".PriceItem",

@@ -21,6 +21,11 @@ void TradeSlotData::Describe(engine::RecordBuilder<TradeSlotData>& r) {
   r.Field("PriceItem", &TradeSlotData::PriceItem);
   r.Field("MinQuality", &TradeSlotData::MinQuality);
   r.Field("MaxQuality", &TradeSlotData::MaxQuality);
+  r.Field("NeedLevel", &TradeSlotData::NeedLevel);
+}
+
+std::string TradeSlotData::NeedLevelText() const {
+  return "需要等级" + std::to_string(NeedLevel) + "才能购买！";
 }
 
 int TradeData::GetPrice(const TradeSlotData& slot, const ItemCatalogue& catalogue) const {

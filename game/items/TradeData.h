@@ -21,6 +21,12 @@ struct TradeSlotData {
   std::string PriceItem;
   int MinQuality = 0;  // ObjectQuality bounds of sold equipment
   int MaxQuality = 0;
+  int NeedLevel = 0;  // the player's level from which the slot shows and sells; 0 from the start
+
+  // Whether a player of `level` sees and may buy the slot: `level` at least NeedLevel.
+  bool IsOpenAt(int level) const { return level >= NeedLevel; }
+  // The refusal of a purchase below the gate: "需要等级N才能购买！".
+  std::string NeedLevelText() const;
 
   static void Describe(engine::RecordBuilder<TradeSlotData>& r);
 };

@@ -103,7 +103,14 @@ void TradeDataDeal::HandOver(const TradeSlotData& slot, int count) {
   }
 }
 
+bool TradeDataDeal::LevelAllows(const TradeSlotData& slot) {
+  if (slot.IsOpenAt(PeopleState::Current().Player().GetLevel())) return true;
+  MessageHelper::ShowInfo(slot.NeedLevelText(), kLineSeconds);
+  return false;
+}
+
 bool TradeDataDeal::BuyOne(TradeData& shop, TradeSlotData& slot) {
+  if (!LevelAllows(slot)) return false;
   if (slot.Num <= 0) {
     MessageHelper::ShowInfo(NoStockText, kLineSeconds);
     return false;
@@ -116,6 +123,7 @@ bool TradeDataDeal::BuyOne(TradeData& shop, TradeSlotData& slot) {
 
 TradeDataDeal::BuyResult TradeDataDeal::BuyMany(TradeData& shop, TradeSlotData& slot,
                                                 const std::string& text) {
+  if (!LevelAllows(slot)) return BuyResult::BelowLevel;
   const std::optional<int> amount = ParseAmount(text);
   if (!amount) {
     MessageHelper::ShowAlert(BadNumberText);

@@ -24,7 +24,7 @@ class TradeDataDeal {
   static std::optional<int> ParseAmount(const std::string& text);
 
   // What a typed purchase came to. The box stays open for the first three.
-  enum class BuyResult { NotANumber, TooMany, OverStock, NotPaid, Paid };
+  enum class BuyResult { NotANumber, TooMany, OverStock, NotPaid, Paid, BelowLevel };
 
   // The unit price of a slot of the shop in the running game's catalogue.
   static int UnitPrice(const TradeData& shop, const TradeSlotData& slot);
@@ -39,9 +39,12 @@ class TradeDataDeal {
   // Hands over `count` units of the slot's goods (equipment: each piece rolled on its own).
   static void HandOver(const TradeSlotData& slot, int count);
 
+  // Whether the player's level reaches the slot's NeedLevel; below it, false with the slot's
+  // refusal ("需要等级N才能购买！").
+  static bool LevelAllows(const TradeSlotData& slot);
   // Buys one unit; false (with its message) on an empty stock or a shortfall.
   static bool BuyOne(TradeData& shop, TradeSlotData& slot);
-  // Buys the typed amount of the slot.
+  // Buys the typed amount of the slot; below the slot's level, BelowLevel before anything else.
   static BuyResult BuyMany(TradeData& shop, TradeSlotData& slot, const std::string& text);
 
   // Sells the typed amount of the player's item for its sell price each; false (with the

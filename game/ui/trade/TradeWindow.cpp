@@ -106,11 +106,15 @@ void TradeWindow::UIInit(const std::string& shop, int type) {
   }
   for (TradeGrid* grid : grids_)
     grid->SetActive(false);
-  while (grids_.size() < found->Slots.size())
-    grids_.push_back(&shopList_->Add<TradeGrid>());
+  // A slot gated above the player's level is not offered yet.
+  const int level = PeopleState::Current().Player().GetLevel();
+  std::size_t shown = 0;
   for (std::size_t i = 0; i < found->Slots.size(); ++i) {
-    grids_[i]->SetActive(true);
-    grids_[i]->UIInit(shop, i);
+    if (!found->Slots[i].IsOpenAt(level)) continue;
+    if (grids_.size() <= shown) grids_.push_back(&shopList_->Add<TradeGrid>());
+    grids_[shown]->SetActive(true);
+    grids_[shown]->UIInit(shop, i);
+    ++shown;
   }
   shopList_->MarkLayoutDirty();
   shopScroll_->ScrollToTop();

@@ -184,6 +184,9 @@ const std::vector<BreakCase>& RecordCases() {
       {"GrowthThatNeverApplies",
        EditFile("CompanionData.json", [](Json& j) { j[0]["Grow"][0].erase("LevelCount"); }),
        "CompanionData.json: 新生 (#0): Grow[0].LevelCount: 0 (also when left out) never applies"},
+      {"SlotGateBelowZero",
+       EditFile("TradeData.json", [](Json& j) { j[0]["Slots"][0]["NeedLevel"] = -1; }),
+       "TradeData.json: 小卖部 (#0): Slots[0].NeedLevel: below 0"},
       {"SlotQualitiesReversed",
        EditFile("TradeData.json",
                 [](Json& j) {
@@ -232,6 +235,21 @@ const std::vector<BreakCase>& ReferenceCases() {
       {"PriceItemMissing",
        EditFile("TradeData.json", [](Json& j) { j[0]["Slots"][0]["PriceType"] = 2; }),
        "Slots[0].PriceItem: an item price needs an existing item"},
+      {"RareArtSoldWithoutGate",
+       EditFile("InternalData.json",
+                [](Json& j) {
+                  j["Items"][3]["SubType"] = 30;  // the shop's 食谱：煎蛋 made a book of an art
+                  j["Items"][3]["Quality"] = 3;
+                }),
+       "TradeData.json: 小卖部 (#0): Slots[2].NeedLevel: \"食谱：煎蛋\" is a book, an art or a "
+       "title of quality RARE or better; it needs a level gate"},
+      {"TitleSoldWithoutGate",
+       EditFile("InternalData.json",
+                [](Json& j) {
+                  j["Items"][3]["SubType"] = 90;
+                  j["Items"][3]["Quality"] = 5;
+                }),
+       "TradeData.json: 小卖部 (#0): Slots[2].NeedLevel: \"食谱：煎蛋\" is a book"},
       {"RewardOfNoItem",
        EditFile("MissionData.json", [](Json& j) { j[0]["Rewards"]["Items"][0]["Key"] = "可乐"; }),
        "MissionData.json: 新生报到 (#0): Rewards.Items[0].Key: no item named \"可乐\""},

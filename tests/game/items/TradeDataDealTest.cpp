@@ -235,6 +235,50 @@ TEST_F(TradeDataDealTest, TypedPurchases) {
   }
 }
 
+// A slot gated at level 10 is refused below it, with the level named, and sold at and above it,
+// by one click and by a typed amount alike.
+TEST_F(TradeDataDealTest, ALevelGateRefusesBelowAndSellsAtAndAbove) {
+  struct Case {
+    int level;
+    bool sold;
+  };
+  const Case cases[] = {{0, false}, {9, false}, {10, true}, {11, true}, {60, true}};
+  for (const Case& c : cases) {
+    for (bool typed : {false, true}) {
+      SCOPED_TRACE(std::to_string(c.level) + (typed ? " typed" : " one"));
+      MessageHelper::Reset();
+      Player().SetLevel(c.level);
+      Player().SetMoney(100);
+      Player().Backpack.ItemSlots.clear();
+      TradeData shop;
+      shop.Slots = {Offer("包子", 0, 20, 0, 5)};
+      shop.Slots[0].NeedLevel = 10;
+      EXPECT_EQ(shop.Slots[0].IsOpenAt(c.level), c.sold);
+      if (typed) {
+        EXPECT_EQ(TradeDataDeal::BuyMany(shop, shop.Slots[0], "2"),
+                  c.sold ? TradeDataDeal::BuyResult::Paid : TradeDataDeal::BuyResult::BelowLevel);
+      } else {
+        EXPECT_EQ(TradeDataDeal::BuyOne(shop, shop.Slots[0]), c.sold);
+      }
+      const int bought = c.sold ? (typed ? 2 : 1) : 0;
+      EXPECT_EQ(InventoryMgr::GetItemNum("包子"), bought);
+      EXPECT_EQ(shop.Slots[0].Num, 5 - bought);
+      EXPECT_FLOAT_EQ(Player().GetMoney(), 100.0f - 20.0f * bought);
+      EXPECT_EQ(Said("需要等级10才能购买！"), !c.sold);
+    }
+  }
+}
+
+TEST(TradeSlotGate, NoGateIsOpenFromTheStart) {
+  TradeSlotData slot;
+  EXPECT_EQ(slot.NeedLevel, 0);
+  EXPECT_TRUE(slot.IsOpenAt(0));
+  slot.NeedLevel = 14;
+  EXPECT_FALSE(slot.IsOpenAt(13));
+  EXPECT_TRUE(slot.IsOpenAt(14));
+  EXPECT_EQ(slot.NeedLevelText(), "需要等级14才能购买！");
+}
+
 // 999 units at a price near the top of int would wrap a 32-bit total into a small or negative
 // one; the total is exact, so the purchase is refused and nothing changes hands.
 TEST_F(TradeDataDealTest, HugeTotalsAreNeverWrapped) {

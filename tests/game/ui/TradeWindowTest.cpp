@@ -88,6 +88,34 @@ TEST_F(TradeWindowTest, OpeningRestocksOnlyOnceTheTimeHasCome) {
   EXPECT_FALSE(GamePresenter::Current().OpenTrade("没有的店", 0));
 }
 
+// A slot gated at level 5 is not offered below it and is offered from it on.
+TEST_F(TradeWindowTest, AGatedSlotShowsOnlyFromItsLevel) {
+  ItemBase root;
+  root.Id = 2;
+  root.Name = "人参";
+  root.BuyPrice = 30;
+  GameMgr::InData().Items.push_back(root);
+  TradeSlotData gated;
+  gated.Name = "人参";
+  gated.Num = 1;
+  gated.MaxNum = 1;
+  gated.NeedLevel = 5;
+  GameMgr::RtData().Trades[0].Slots.push_back(gated);
+  const auto shown = [] {
+    int n = 0;
+    for (const TradeGrid* grid : UIMgr::GetWnd<TradeWindow>()->Grids())
+      n += grid->ActiveSelf() ? 1 : 0;
+    return n;
+  };
+  for (int level : {0, 4, 5, 6}) {
+    SCOPED_TRACE(level);
+    GameMgr::Player().SetLevel(level);
+    ASSERT_NE(OpenAt(5, 10), nullptr);
+    EXPECT_EQ(shown(), level >= 5 ? 2 : 1);
+    EXPECT_EQ(engine::ui::FindButtonByText(app.Root(), "人参") != nullptr, level >= 5);
+  }
+}
+
 TEST_F(TradeWindowTest, BuyingOneAndATypedAmountThroughThePurchaseWindow) {
   OpenAt(5, 10);
   Press("包子");
