@@ -123,13 +123,13 @@ int PlayableLevel(const InternalData& data, const Mission& m, int depth = 0) {
   return level;
 }
 
-// The best piece of each kind the shops sell at or below the level (the highest template level;
-// the first such in shop order on a tie).
+// The best piece of each kind the shops sell at or below the level, a slot's own gate included
+// (the highest template level; the first such in shop order on a tie).
 std::vector<const EquipmentBase*> ShopEquipment(const InternalData& data, int level) {
   std::map<int, const EquipmentBase*> best;
   for (const TradeData& shop : data.Trades) {
     for (const TradeSlotData& slot : shop.Slots) {
-      if (slot.Type != 1) continue;
+      if (slot.Type != 1 || !slot.IsOpenAt(level)) continue;
       for (const EquipmentBase& e : data.Equips) {
         if (e.Name != slot.Name || e.Level > level) continue;
         const EquipmentBase*& kept = best[static_cast<int>(e.EquipType)];
