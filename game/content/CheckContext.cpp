@@ -236,6 +236,12 @@ bool CheckContext::IsObtainable(const std::string& item) const {
       names::Contains(names::kFishA, item) || names::Contains(names::kFishB, item)) {
     return true;
   }
+  // The game itself hands out some items by name: at the start, as level gifts, from fishing and
+  // battles, in the fixed shop, for bounties and redeem codes.
+  for (const names::Required& given : names::kRequiredItems) {
+    if (given.What == item && given.Why != "casino stake" && given.Why != "skill special")
+      return true;
+  }
   // Where an item may come from is known only when those tables were read whole.
   if (!Complete({ContentFileId::TradeData, ContentFileId::MissionData, ContentFileId::Cook,
                  ContentFileId::Medicine, ContentFileId::InternalData, ContentFileId::NpcData})) {

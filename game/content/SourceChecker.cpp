@@ -56,7 +56,7 @@ std::string ReadAll(const std::filesystem::path& path) {
   return text.str();
 }
 
-constexpr std::size_t kUnsourcedShare = 6;
+constexpr std::size_t kUnsourcedShare = 12;
 
 class SourceChecker final : public FileChecker {
  public:
@@ -71,7 +71,7 @@ class SourceChecker final : public FileChecker {
 
   // Every item in the catalogue should come from somewhere in play (a shop, a drop, gathering,
   // fishing, a reward, a recipe, a conversation's AddItem or a bag). The shipped catalogue still
-  // has items waiting for a source, so this is a count: at most one item in six may lack one.
+  // has items waiting for a source, so this is a count: at most one item in twelve may lack one.
   void Counts(CheckContext& c, bool asProblems) const override {
     if (!asProblems || !c.Complete(ContentFileId::InternalData)) return;
     const auto& items = c.Data().Items;
