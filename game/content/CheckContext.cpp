@@ -1,6 +1,10 @@
 #include "game/content/CheckContext.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
 
 #include "game/base/ContentNames.h"
 #include "game/content/CheckText.h"
@@ -25,12 +29,33 @@ std::string Step(const std::string& path, const std::string& member) {
   return path.empty() ? member : path + "." + member;
 }
 
+// The items the conversations and flowcharts give the player: AddItem("名字", n) with n > 0.
+std::set<std::string> ScriptGifts(const std::filesystem::path& folder) {
+  static const std::regex given(R"re(AddItem\s*\(\s*"([^"]+)"\s*,\s*([0-9]+)\s*\))re");
+  std::set<std::string> items;
+  std::error_code error;
+  for (const char* sub : {"Dialogue", "Flowcharts"}) {
+    for (const auto& entry : std::filesystem::directory_iterator(folder / sub, error)) {
+      if (!entry.is_regular_file()) continue;
+      std::ifstream in(entry.path(), std::ios::binary);
+      std::stringstream buffer;
+      buffer << in.rdbuf();
+      const std::string text = buffer.str();
+      for (std::sregex_iterator it(text.begin(), text.end(), given), end; it != end; ++it) {
+        if (std::stoll((*it)[2].str().substr(0, 9)) > 0) items.insert((*it)[1].str());
+      }
+    }
+  }
+  return items;
+}
+
 }  // namespace
 
 CheckContext::CheckContext(const ContentSet& content, CheckReport& report)
     : content_(content), report_(report) {
   const InternalData& data = content.Data;
   IndexByName(data.Items, items_);
+  if (!content.Folder().empty()) scriptGifts_ = ScriptGifts(content.Folder());
   IndexByName(data.Equips, equips_);
   for (const std::string& piece : names::SuitPieceNames())
     equips_.emplace(piece, data.Equips.size());  // generated after the file's
@@ -211,6 +236,12 @@ bool CheckContext::IsObtainable(const std::string& item) const {
       names::Contains(names::kFishA, item) || names::Contains(names::kFishB, item)) {
     return true;
   }
+  // The game itself hands out some items by name: at the start, as level gifts, from fishing and
+  // battles, in the fixed shop, for bounties and redeem codes.
+  for (const names::Required& given : names::kRequiredItems) {
+    if (given.What == item && given.Why != "casino stake" && given.Why != "skill special")
+      return true;
+  }
   // Where an item may come from is known only when those tables were read whole.
   if (!Complete({ContentFileId::TradeData, ContentFileId::MissionData, ContentFileId::Cook,
                  ContentFileId::Medicine, ContentFileId::InternalData, ContentFileId::NpcData})) {
@@ -226,6 +257,7 @@ bool CheckContext::IsObtainable(const std::string& item) const {
       if (reward.Key == item) return true;
     }
   }
+  if (scriptGifts_.count(item) != 0) return true;
   for (const auto* recipes : {&content_.Cooks, &content_.Medicines}) {
     for (const MixData& recipe : *recipes) {
       if (recipe.Name.size() > 9 && recipe.Name.substr(9) == item) return true;

@@ -106,6 +106,7 @@ class CheckContext {
       specials_;
   IdIndex itemIds_, skillIds_, gongFaIds_, npcIds_, missionIds_, titleIds_, specialIds_;
   std::set<std::string> placedPeople_, placedObjects_;
+  std::set<std::string> scriptGifts_;  // items a conversation hands over: AddItem("名字", n > 0)
 };
 
 }  // namespace tolvarin

@@ -56,6 +56,8 @@ std::string ReadAll(const std::filesystem::path& path) {
   return text.str();
 }
 
+constexpr std::size_t kUnsourcedShare = 12;
+
 class SourceChecker final : public FileChecker {
  public:
   std::string_view Name() const override { return "sources"; }
@@ -65,6 +67,28 @@ class SourceChecker final : public FileChecker {
     Missions(c);
     Gifts(c);
     Payments(c);
+  }
+
+  // Every item in the catalogue should come from somewhere in play (a shop, a drop, gathering,
+  // fishing, a reward, a recipe, a conversation's AddItem or a bag). The shipped catalogue still
+  // has items waiting for a source, so this is a count: at most one item in twelve may lack one.
+  void Counts(CheckContext& c, bool asProblems) const override {
+    if (!asProblems || !c.Complete(ContentFileId::InternalData)) return;
+    const auto& items = c.Data().Items;
+    std::vector<std::string> unsourced;
+    for (const ItemBase& item : items) {
+      if (!item.Name.empty() && c.FindItem(item.Name) == &item && !c.IsObtainable(item.Name))
+        unsourced.push_back(item.Name);
+    }
+    if (unsourced.empty() || unsourced.size() * kUnsourcedShare <= items.size()) return;
+    std::string names;
+    for (const std::string& name : unsourced)
+      names += (names.empty() ? "" : ", ") + Quoted(name);
+    c.Problem(
+        ContentFileId::InternalData, "", "Items",
+        "items without a source: " + std::to_string(unsourced.size()) + " of " +
+            std::to_string(items.size()) + ", at most one in " + std::to_string(kUnsourcedShare) +
+            " wanted; no shop, drop, spot, reward, recipe, conversation or bag provides " + names);
   }
 
  private:

@@ -75,6 +75,32 @@ TEST_P(SourceProblems, AreReportedOnTheirLine) {
   Run(GetParam());
 }
 
+// The counts tell how many items nothing provides, naming them, once more than one in twelve.
+TEST_F(BreakOne, ItemsFromNowhereAreCounted) {
+  EXPECT_FALSE(HasLine(Check(CheckCounts), "items without a source"));
+  AddOrphan()(*this);
+  EXPECT_TRUE(HasLine(Check(CheckCounts),
+                      "InternalData.json: Items: items without a source: 1 of 5, at most one in 12 "
+                      "wanted; no shop, drop, spot, reward, recipe, conversation or bag provides "
+                      "\"无主的信物\""));
+}
+
+// An item the game itself hands out by name (here the level gift) has a source.
+TEST_F(BreakOne, AnItemTheGameHandsOutHasASource) {
+  Edit("InternalData.json", [](Json& j) { j["Items"].push_back(Orphan(1100, "升级礼包", 0)); });
+  EXPECT_FALSE(HasLine(Check(CheckCounts), "items without a source"));
+}
+
+// A conversation that hands the item over is a source; one that only takes it away is not.
+TEST_F(BreakOne, AConversationsAddItemIsASource) {
+  AddOrphan()(*this);
+  std::filesystem::create_directories(Path("Dialogue"));
+  WriteText("Dialogue/新生报到0-林小雨.lua", "AddItem(\"无主的信物\", -1)\n");
+  EXPECT_TRUE(HasLine(Check(CheckCounts), "items without a source: 1 of 5"));
+  WriteText("Dialogue/新生报到0-林小雨.lua", "AddItem(\"无主的信物\", 1)\n");
+  EXPECT_FALSE(HasLine(Check(CheckCounts), "items without a source"));
+}
+
 INSTANTIATE_TEST_SUITE_P(Content, SourceProblems, ::testing::ValuesIn(SourceCases()),
                          SourceCaseName);
 
