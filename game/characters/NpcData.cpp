@@ -73,14 +73,16 @@ std::string SexTypeName(SexType sex) {
 void NpcData::SetLevel(int value) {
   m_level = std::min(value, MaxLevel());
 }
+// A maximum below 0 caps at 0: the value a record without it starts from, so a record reads
+// back the same however often it is written and read.
 void NpcData::SetHp(float value) {
-  m_hp = std::min(value, MaxHp);
+  m_hp = std::min(value, std::max(MaxHp, 0.0f));
 }
 void NpcData::SetMp(float value) {
-  m_mp = std::min(value, MaxMp);
+  m_mp = std::min(value, std::max(MaxMp, 0.0f));
 }
 void NpcData::SetTp(float value) {
-  m_tp = std::min(value, MaxTp);
+  m_tp = std::min(value, std::max(MaxTp, 0.0f));
 }
 void NpcData::SetMoney(float value) {
   m_money = value > 0 ? value : 0;

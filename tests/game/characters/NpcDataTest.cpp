@@ -146,6 +146,10 @@ TEST(NpcDataRecord, LoadingClampsCurrentValuesToStoredMaxima) {
       {R"({"MaxHp":100,"Hp":-10})", 0, -10, 0, 0, 0},
       {R"({"Level":80,"Money":-5})", 60, 0, 0, 0, 0},
       {R"({"level":-3,"money":12.5})", -3, 0, 0, 0, 12.5f},
+      // A maximum below 0 caps at 0, the value a record without the current one starts from.
+      {R"({"MaxTp":-1})", 0, 0, 0, 0, 0},
+      {R"({"MaxTp":-1,"Tp":0})", 0, 0, 0, 0, 0},
+      {R"({"MaxHp":-3,"Hp":-5})", 0, -5, 0, 0, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.json);
@@ -156,6 +160,10 @@ TEST(NpcDataRecord, LoadingClampsCurrentValuesToStoredMaxima) {
     EXPECT_FLOAT_EQ(n.GetMp(), c.mp);
     EXPECT_FLOAT_EQ(n.GetTp(), c.tp);
     EXPECT_FLOAT_EQ(n.GetMoney(), c.money);
+    // Read back, the record writes the same text.
+    NpcData again;
+    ASSERT_TRUE(engine::json::Read(engine::json::Write(n), again).IsOk());
+    EXPECT_EQ(engine::json::Write(again), engine::json::Write(n));
   }
 }
 
