@@ -1,5 +1,7 @@
 #include "app/headless/TestBindings.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <filesystem>
 #include <optional>
@@ -136,8 +138,26 @@ std::string BattleJson(const BattleData& bd) {
 }  // namespace
 
 void RegisterTestBindings(engine::LuaState& lua, engine::App& app, engine::ui::Input& input,
-                          const std::string& shotsDir) {
+                          const std::string& shotsDir, const std::string& scriptPath) {
+  const std::filesystem::path libDir = std::filesystem::path(scriptPath).parent_path() / "lib";
   lua.Globals()
+      .Function("include",
+                [&lua, libDir](const std::string& name) {
+                  // A plain name only: the file stays inside the script's own lib folder.
+                  const bool plain =
+                      !name.empty() && std::all_of(name.begin(), name.end(), [](char c) {
+                        return std::isalnum(static_cast<unsigned char>(c)) || c == '_';
+                      });
+                  if (!plain) throw std::invalid_argument("include: not a plain name: " + name);
+                  const std::filesystem::path file = libDir / (name + ".lua");
+                  std::string code;
+                  if (engine::Status read = engine::Files::ReadText(file, code); !read) {
+                    throw std::runtime_error("include: " + read.Error());
+                  }
+                  if (engine::Status run = lua.RunString(code, file.string()); !run) {
+                    throw std::runtime_error("include " + name + ": " + run.Error());
+                  }
+                })
       .Function("shot",
                 [&app, shotsDir](const std::string& name) {
                   WriteShot(app, shotsDir, name, kShotWidth, kShotHeight);

@@ -132,7 +132,7 @@ int main(int argc, char** argv) {
   limits.InstructionsPerRun = 2'000'000'000;
   engine::LuaState lua(limits);
   tolvarin::RegisterScriptBindings(lua);
-  tolvarin::headless::RegisterTestBindings(lua, app, ui.GetInput(), shots);
+  tolvarin::headless::RegisterTestBindings(lua, app, ui.GetInput(), shots, options.script);
 
   if (engine::Status s = app.LoadSceneNow(tolvarin::kTitleScene); !s) {
     std::fprintf(stderr, "cannot start the game: %s\n", s.Error().c_str());

@@ -1,0 +1,130 @@
+-- Steps shared by the scripts on the shipped content: reading conversations through, starting a
+-- new game from the title screen as a player does, walking by clicks, waiting hours out, talking.
+-- Everything here is global so a script that includes it uses the names directly.
+rt = GameMgr.RtData
+
+-- Reads the running conversation to its end; a menu takes its first answer.
+function readThrough(limit)
+  for _ = 1, (limit or 300) * 20 do
+    -- A story battle runs by itself; Enter answers its result.
+    if UIMgr.IsWndOpen("BattleWindow") then
+      if visible("战斗结果") then key("Return") end
+      step(1)
+      goto continue
+    end
+    -- A special mission's notice is confirmed.
+    if visible("开始特殊任务:") then pcall(click, "确定") end
+    local menu = pcall(clicknode, "Option0")
+    if not menu then
+      if not DialogMgr.IsBusy() and not visible("开始特殊任务:") then
+        -- Quiet for a few frames: a battle or the next conversation may be on its way.
+        step(40)
+        if not DialogMgr.IsBusy() and not UIMgr.IsWndOpen("BattleWindow") and
+           not visible("开始特殊任务:") then
+          return true
+        end
+      end
+      pcall(clicknode, "Band")
+    end
+    step(2)
+    ::continue::
+  end
+  return not DialogMgr.IsBusy()
+end
+
+-- The title screen, character creation, the name and the opening, as a player clicks them.
+function newGame(name)
+  step(2)
+  click("开始游戏")
+  for _ = 1, 400 do
+    if visible("选择你的形象") then break end
+    step(1)
+  end
+  step(2)
+  click("确定")
+  for _ = 1, 400 do
+    if GameMgr.IsGameStarted then break end
+    step(1)
+  end
+  assert(GameMgr.IsGameStarted, "the game started")
+  step(10)
+  clicknode("Field")
+  typetext(name or "林秋")
+  key("Return")
+  key("Return")
+  step(4)
+  assert(readThrough(600), "the opening ends")
+  assert(rt.SceneName == "校门口", "the opening ends at the campus gate: " .. rt.SceneName)
+end
+
+-- Walking by clicks: up with 返回 until the target's line of places is reached, then down.
+-- Cheat: a seasoned fighter (attributes, life, attack, speed), so the story battles, which the
+-- battle engine plays in automatic mode, are won; what the missions themselves check is set
+-- where they check it.
+function seasoned()
+  local p = GameMgr.Player
+  p.Force, p.Agile, p.Strength = 300, 300, 300
+  p.MaxHp, p.MaxMp = 20000, 5000
+  p.Attack, p.Speed, p.Hit = 5000, 500, 1
+  p.Hp, p.Mp = 20000, 5000
+end
+
+function parentOf(name)
+  for i = 1, #rt.Scenes do
+    local s = rt.Scenes[i]
+    for j = 1, #s.Contents do
+      if s.Contents[j].Name == name then return s.Name end
+    end
+  end
+end
+function chain(name)
+  local list = {}
+  while name do
+    table.insert(list, 1, name)
+    name = parentOf(name)
+  end
+  return list
+end
+function walkClick(label)
+  local before = rt.SceneName
+  click(label)
+  step(2)
+  assert(readThrough(), "the conversation on entering ends")
+  assert(rt.SceneName ~= before or label ~= "返回", "the walk by " .. label .. " moved")
+end
+function go(target)
+  local line = chain(target)
+  local onLine = {}
+  for i, n in ipairs(line) do onLine[n] = i end
+  for _ = 1, 10 do
+    if onLine[rt.SceneName] then break end
+    walkClick("返回")
+  end
+  assert(onLine[rt.SceneName], "reached the line of " .. target)
+  for i = onLine[rt.SceneName] + 1, #line do
+    walkClick(line[i])
+    assert(rt.SceneName == line[i], "walked into " .. line[i] .. ", not " .. rt.SceneName)
+  end
+  assert(rt.SceneName == target, "at " .. target)
+end
+-- One hour per walk, out and back in, until `done` holds.
+function passHours(done, limit)
+  local here = rt.SceneName
+  for _ = 1, limit do
+    if done() then return true end
+    if rt.SceneName == here then walkClick("返回") else walkClick(here) end
+  end
+  return done()
+end
+function talk(person, option)
+  click(person)
+  step(2)
+  click("对话")
+  step(3)
+  assert(visible(option), person .. " offers: " .. option)
+  click(option)
+  step(3)
+  assert(readThrough(), "the talk with " .. person .. " ends")
+end
+function stepOf(m) return MissionManager.GetStep(m) end
+function done(m) return MissionManager.IsCompleted(m) end
