@@ -1,26 +1,19 @@
 #include "game/ui/skill/InteractSkillWindow.h"
 
+#include "engine/ui/Button.h"
 #include "game/base/MessageHelper.h"
 #include "game/characters/NpcData.h"
 #include "game/skills/SkillData.h"
 #include "game/skills/SkillManager.h"
 #include "game/ui/UIMgr.h"
-#include "game/ui/character/ScreenParts.h"
-#include "game/ui/common/DialogLook.h"
 #include "game/ui/icons/IconPaths.h"
-#include "game/ui/icons/IconView.h"
 #include "game/ui/skill/InteractSkill.h"
 #include "game/ui/skill/SkillTexts.h"
 #include "game/ui/skill/SkillWindow.h"
 
 namespace tolvarin {
 
-using engine::ui::Theme;
-
 namespace {
-
-constexpr float kWidth = 1200.0f;
-constexpr float kHeight = 760.0f;
 
 void RefreshList() {
   if (auto* list = UIMgr::GetWnd<SkillWindow>(); list && list->isOpen()) list->UpdateUI();
@@ -28,26 +21,8 @@ void RefreshList() {
 
 }  // namespace
 
-InteractSkillWindow::InteractSkillWindow() : BaseWindow(WndName) {
-  auto& card = DialogLook::AddCard(*this, kWidth, kHeight);
-  auto& icon = card.Add<IconView>("Icon");
-  ScreenParts::Place(icon, 80.0f, 90.0f, 220.0f, 220.0f);
-  icon_ = &icon;
-  name_ = &ScreenParts::AddLabel(card, "Name", 340.0f, 80.0f, 760.0f, 80.0f, Theme::TitleSize);
-  name_->Wrap = false;
-  type_ = &ScreenParts::AddLabel(card, "Type", 340.0f, 170.0f, 760.0f, 56.0f);
-  type_->TextColor = Theme::Vermilion();
-  info_ = &ScreenParts::AddLabel(card, "Info", 340.0f, 240.0f, 760.0f, 140.0f);
-  info_->Vertical = engine::ui::VAlign::Top;
-
-  auto& row = DialogLook::AddButtonRow(card);
-  row.Spacing = 32.0f;
-  auto add = [&row](const char* name, const char* text) -> engine::ui::Button& {
-    auto& b = DialogLook::AddButton(row, name, text);
-    b.Width = 220.0f;
-    return b;
-  };
-  add("DetailBtn", "详  情").AddListener([this] {
+InteractSkillWindow::InteractSkillWindow() : InteractLearnedWindow(WndName, 220.0f, 32.0f) {
+  AddAction("DetailBtn", "详  情").AddListener([this] {
     if (const SkillData* data = Data()) {
       const SkillSimple* learned = Learned();
       UIMgr::OpenWnd(InteractSkill::WndName);
@@ -55,10 +30,9 @@ InteractSkillWindow::InteractSkillWindow() : BaseWindow(WndName) {
         view->UIInit(*data, learned ? learned->Level : 0);
     }
   });
-  equip_ = &add("EquipBtn", "装  备");
-  equip_->AddListener([this] { ActionEquip(); });
-  add("UpgradeBtn", "升  级").AddListener([this] { ActionUpgrade(); });
-  add("ForgetBtn", "遗  忘").AddListener([this] { ActionForget(); });
+  AddEquipAction([this] { ActionEquip(); });
+  AddAction("UpgradeBtn", "升  级").AddListener([this] { ActionUpgrade(); });
+  AddAction("ForgetBtn", "遗  忘").AddListener([this] { ActionForget(); });
   AddCloseButton();
 }
 
@@ -66,19 +40,13 @@ SkillSimple* InteractSkillWindow::Learned() const {
   NpcData* npc = person_.Get();
   if (!npc) return nullptr;
   for (SkillSimple& s : npc->Skills) {
-    if (s.Id == skillId_) return &s;
+    if (s.Id == id_) return &s;
   }
   return nullptr;
 }
 
 const SkillData* InteractSkillWindow::Data() const {
-  return SkillManager::GetSkillById(skillId_);
-}
-
-void InteractSkillWindow::UIInit(int skillId, NpcData& npc) {
-  skillId_ = skillId;
-  person_.Set(npc);
-  UpdateUI();
+  return SkillManager::GetSkillById(id_);
 }
 
 void InteractSkillWindow::UpdateUI() {
@@ -86,21 +54,19 @@ void InteractSkillWindow::UpdateUI() {
   const SkillSimple* learned = Learned();
   NpcData* npc = person_.Get();
   if (!data || !learned || !npc) return;
-  name_->SetText(data->ColorName());
-  type_->SetText(data->GetTypeName());
-  info_->SetText(SkillTexts::SkillLevelLine(*data, learned->Level));
   bool onBar = false;
   for (int id : npc->SkillEquiped)
-    onBar = onBar || id == skillId_;
-  equip_->SetText(SkillTexts::EquipText(onBar));
-  icon_->Set(IconKind::Skill, data->Name, static_cast<int>(data->Quality),
-             IconPaths::Skill(data->Name));
+    onBar = onBar || id == id_;
+  ShowTexts(data->ColorName(), data->GetTypeName(),
+            SkillTexts::SkillLevelLine(*data, learned->Level), onBar);
+  ShowIcon(IconKind::Skill, data->Name, static_cast<int>(data->Quality),
+           IconPaths::Skill(data->Name));
 }
 
 void InteractSkillWindow::ActionEquip() {
   NpcData* npc = person_.Get();
   if (!npc || !Learned()) return;
-  SkillManager::ToggleSkill(skillId_, *npc);
+  SkillManager::ToggleSkill(id_, *npc);
   UpdateUI();
   RefreshList();
 }
@@ -108,7 +74,7 @@ void InteractSkillWindow::ActionEquip() {
 void InteractSkillWindow::ActionUpgrade() {
   NpcData* npc = person_.Get();
   if (!npc || !Learned()) return;
-  SkillManager::TryUpgradeSkill(skillId_, *npc);
+  SkillManager::TryUpgradeSkill(id_, *npc);
   UpdateUI();
   RefreshList();
 }
@@ -116,7 +82,7 @@ void InteractSkillWindow::ActionUpgrade() {
 void InteractSkillWindow::ActionForget() {
   const SkillData* data = Data();
   if (!data || !Learned()) return;
-  const int id = skillId_;
+  const int id = id_;
   const PersonRef person = person_;
   const engine::NodeRef self = Ref();
   MessageHelper::ShowConfirm("你确定要遗忘技能:" + data->ColorName() + "吗？", [id, person, self] {
