@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <cmath>
 #include <vector>
 
@@ -99,6 +100,10 @@ bool IsDigit(const std::string& ch) {
   return ch.size() == 1 && ch[0] >= '0' && ch[0] <= '9';
 }
 
+bool IsLatinLetter(const std::string& ch) {
+  return ch.size() == 1 && ((ch[0] >= 'a' && ch[0] <= 'z') || (ch[0] >= 'A' && ch[0] <= 'Z'));
+}
+
 // The colour of hue h (0..360), saturation s and value v (0..1).
 engine::Color Hsv(float h, float s, float v) {
   const float c = v * s;
@@ -179,6 +184,12 @@ std::string IconStyle::DistinctInitials(IconKind kind, std::string_view name,
     return Join(chars, 0, n);
   }
   const bool person = kind == IconKind::Person;
+  // A name in Latin letters: a person shows the first letter, a thing the first two, as written.
+  if (IsLatinLetter(chars[0])) {
+    std::string out = Join(chars, 0, person ? 1 : std::min<std::size_t>(2, chars.size()));
+    if (person) out[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(out[0])));
+    return out;
+  }
   if (person && CommonSurnames.find(chars[0]) != std::string_view::npos && chars.size() <= 3 &&
       RoleOf(text) == Role::Student) {
     return Initials(kind, name);

@@ -359,6 +359,9 @@ TEST(IconStyleTest, TilesShowWhatTellsSiblingsApart) {
       {IconKind::Person, "林小雨", {"林小雨", "林大山"}, "林"},
       {IconKind::Person, "欧阳锋", {}, "欧阳"},
       {IconKind::Object, "雕花木床", {}, "雕花"},
+      {IconKind::Person, "Lin", {"Lin", "林大山"}, "L"},
+      {IconKind::Person, "amy", {}, "A"},
+      {IconKind::Object, "TV机", {}, "TV"},
   };
   for (const DistinctCase& c : cases) {
     EXPECT_EQ(IconStyle::DistinctInitials(c.Kind, c.Name, c.Siblings), c.Expected) << c.Name;
