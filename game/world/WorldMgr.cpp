@@ -259,20 +259,8 @@ bool WorldMgr::CheckMissionOnSwitchScene() {
 }
 
 bool WorldMgr::StartOfferOnSceneEntry(const Mission& mission, const std::string& sceneName) {
-  const std::vector<StringToInt>& specials = mission.Conditions.NeedSpecials;
-  if (specials.empty() || !CheckMissionCondition(mission.Conditions)) return false;
-  const std::string entry(names::kSceneEntry);
-  for (const StringToInt& special : specials) {
-    if (special.Key == names::kSceneSwitch) {
-      if (CheckMissionCondition(mission.Conditions) && Converse(mission.Name + "-1-切换场景")) {
-        return true;
-      }
-    } else if (special.Key.size() > entry.size() && special.Key.rfind(entry, 0) == 0 &&
-               special.Key.substr(entry.size()) == sceneName) {
-      if (Converse(mission.Name + "-1-场景" + sceneName)) return true;
-    }
-  }
-  return false;
+  const std::string offer = MissionManager::SceneOffer(mission, sceneName);
+  return !offer.empty() && Converse(offer);
 }
 
 bool WorldMgr::Converse(const std::string& name) {
