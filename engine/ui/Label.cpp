@@ -1,5 +1,7 @@
 #include "engine/ui/Label.h"
 
+#include <algorithm>
+
 #include "engine/ui/Geometry.h"
 #include "engine/ui/Painter.h"
 #include "engine/ui/TextScale.h"
@@ -61,9 +63,13 @@ TextLayoutOptions Label::Options(float width, float height) const {
   return o;
 }
 
+float Label::LeftInset(const Rect& local) const {
+  return std::clamp(LeftInsetOfHeight * local.Height(), 0.0f, local.Width());
+}
+
 const TextLayout& Label::Layout(const FontMetrics& metrics) const {
   const Rect local = FrameOf(*this).Local;
-  const TextLayoutOptions o = Options(local.Width(), local.Height());
+  const TextLayoutOptions o = Options(local.Width() - LeftInset(local), local.Height());
   const LayoutKey& k = layoutKey_;
   if (k.Metrics == metrics.Id() && k.BestFit == BestFit && k.MinFontSize == MinFontSize &&
       k.MaxFontSize == MaxFontSize && k.Options == o && k.Text == text_ && k.Plain == Plain) {
@@ -84,7 +90,7 @@ const TextLayout& Label::Layout(const FontMetrics& metrics) const {
 void Label::Paint(Painter& p) const {
   if (text_.empty()) return;
   const TextLayout& layout = Layout(p.Metrics());
-  p.DrawText(layout, p.Frame().Local.XMin, p.Frame().Local.YMax);
+  p.DrawText(layout, p.Frame().Local.XMin + LeftInset(p.Frame().Local), p.Frame().Local.YMax);
 }
 
 Label::Size Label::PreferredSize(const FontMetrics& metrics) const {

@@ -12,6 +12,8 @@
 
 namespace engine::ui {
 
+struct Rect;
+
 // A text widget: rich text (see RichText.h) laid out in its rectangle. It takes no pointer
 // hits by default, so the button or cell under it gets them.
 class Label : public Widget {
@@ -40,6 +42,9 @@ class Label : public Widget {
   // False: the label keeps its size whatever the reader's text size (text painted as part of a
   // picture, such as the letters of a painted icon).
   bool FollowsTextSize = true;
+  // Keeps this much of the box's height free at its left (a mark drawn there, such as a
+  // toggle's dot); the text is laid out in the rest.
+  float LeftInsetOfHeight = 0.0f;
   float SelfScale() const override;
 
   // The text laid out in the current rectangle (best fit applied). Kept until the text, a
@@ -71,6 +76,7 @@ class Label : public Widget {
   float FontScale() const;
   RichText Runs() const;
   TextLayoutOptions Options(float width, float height) const;
+  float LeftInset(const Rect& local) const;
 
   std::string text_;
   struct LayoutKey {

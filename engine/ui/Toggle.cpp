@@ -7,8 +7,22 @@
 
 namespace engine::ui {
 
+namespace {
+
+// The dot's diameter and the right end of its place (a margin after it), in the toggle's height.
+constexpr float kDotSize = 0.44f;
+constexpr float kDotRight = 0.5f + kDotSize * 0.5f + 0.12f;
+
+}  // namespace
+
 Toggle::Toggle(std::string name, std::string text, bool isOn)
-    : Button(std::move(name), std::move(text)), isOn_(isOn) {}
+    : Button(std::move(name), std::move(text)), isOn_(isOn) {
+  // The text stays clear of the dot at the left end and inside the frame at any text size.
+  if (Label* label = GetLabel()) {
+    label->LeftInsetOfHeight = kDotRight;
+    label->ScalesBox = false;
+  }
+}
 
 Toggle::~Toggle() {
   if (ToggleGroup* g = Group()) g->Unregister(*this);
@@ -17,7 +31,7 @@ Toggle::~Toggle() {
 void Toggle::Paint(Painter& p) const {
   Button::Paint(p);
   const Rect r = p.Frame().CanvasRect();
-  const float d = r.Height() * 0.44f;
+  const float d = r.Height() * kDotSize;
   Rect dot;
   dot.XMin = r.XMin + r.Height() * 0.5f - d * 0.5f;
   dot.XMax = dot.XMin + d;

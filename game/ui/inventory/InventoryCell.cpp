@@ -28,6 +28,8 @@ engine::ui::Label& AddLine(engine::Node& parent, const char* name, float y, floa
   label.FontSize = size;
   label.TextColor = Theme::Ink();
   label.Wrap = false;
+  // A line of a fixed cell: a larger text size grows the font inside its box, never over the icon.
+  label.ScalesBox = false;
   label.BestFit = true;
   label.MaxFontSize = static_cast<int>(size);
   label.MinFontSize = 14;

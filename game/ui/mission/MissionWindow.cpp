@@ -65,9 +65,9 @@ MissionWindow::MissionWindow() : BaseWindow(WndName) {
     tab.AnchorMinY = tab.AnchorMaxY = 1.0f;
     tab.PivotX = 0.0f;
     tab.PivotY = 1.0f;
-    tab.X = 72.0f + static_cast<float>(i) * 264.0f;
+    tab.X = 72.0f + static_cast<float>(i) * 330.0f;
     tab.Y = -130.0f;
-    tab.Width = 240.0f;
+    tab.Width = 300.0f;
     tab.Height = 88.0f;
     if (engine::ui::Label* label = tab.GetLabel()) label->FontSize = engine::ui::Theme::BodySize;
     tab.SetGroup(&group);

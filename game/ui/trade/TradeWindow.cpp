@@ -146,7 +146,10 @@ void TradeWindow::RefreshBag() {
     if (engine::ui::Label* label = cell.GetLabel()) {
       PlaceTopLeft(*label, 110.0f, 0.0f, kBagWidth - 150.0f, kBagCellHeight);
       label->FontSize = Theme::BodySize;
+      // Body text that shrinks for a long name; a larger text size grows it inside the row.
       label->BestFit = true;
+      label->MaxFontSize = static_cast<int>(Theme::BodySize);
+      label->ScalesBox = false;
       label->Wrap = false;
       label->Vertical = engine::ui::VAlign::Middle;
       label->Horizontal = engine::ui::HAlign::Left;

@@ -8,6 +8,7 @@
 #include "engine/ui/Geometry.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/TextScale.h"
+#include "engine/ui/Toggle.h"
 #include "engine/ui/Widget.h"
 
 namespace engine::ui {
@@ -61,6 +62,26 @@ TEST_F(TextScaleTest, AKeptBoxSetsTheFontLargerInsideIt) {
   label.MinFontSize = 20;
   label.MaxFontSize = 32;
   EXPECT_FLOAT_EQ(label.Layout().Size, 48.0f);
+}
+
+// A toggle's text is laid out to the right of its dot and stays inside the toggle when the
+// reader's text size grows.
+TEST_F(TextScaleTest, AToggleKeepsItsTextClearOfTheDot) {
+  Widget root("Root");
+  auto& tab = root.Add<Toggle>("Tab", "主线任务");
+  tab.Width = 300.0f;
+  tab.Height = 88.0f;
+  Label& label = *tab.GetLabel();
+  for (float scale : {1.0f, 1.5f}) {
+    TextScale::Set(scale);
+    EXPECT_EQ(CanvasRect(label), CanvasRect(tab)) << scale;
+    const TextLayout& layout = label.Layout();
+    ASSERT_EQ(layout.Lines.size(), 1u) << scale;
+    // The dot ends at 0.72 of the height; the text starts after it.
+    EXPECT_GT(layout.Lines[0].X + label.LeftInsetOfHeight * 88.0f, 0.72f * 88.0f) << scale;
+    EXPECT_LE(layout.Lines[0].X + layout.Lines[0].Width + label.LeftInsetOfHeight * 88.0f, 300.0f)
+        << scale;
+  }
 }
 
 TEST_F(TextScaleTest, TheLabelOfAButtonGrowsButTheButtonAndOtherWidgetsStay) {
