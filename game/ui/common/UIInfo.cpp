@@ -6,6 +6,7 @@
 #include "engine/app/Tweens.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Panel.h"
+#include "engine/ui/TextScale.h"
 #include "engine/ui/Theme.h"
 #include "game/base/EventManager.h"
 #include "game/ui/common/LabelRef.h"
@@ -32,6 +33,8 @@ UIInfo::UIInfo() : Widget(TemplateName) {
   label.Horizontal = engine::ui::HAlign::Center;
   label.Vertical = engine::ui::VAlign::Middle;
   label.IgnoreLayout = true;
+  // The pill is fitted to the text at the reader's text size, so the label keeps its box.
+  label.ScalesBox = false;
   label_ = label.Ref();
   SetActive(false);
 }
@@ -78,9 +81,11 @@ void UIInfo::FitToText() {
   if (!label) return;
   // The renderer may install the metrics of its real font at any time.
   const engine::ui::FontMetrics* metrics = &engine::ui::Label::DefaultMetrics();
-  if (metrics == fittedMetrics_ && label->Text() == fittedText_) return;
+  const float scale = engine::ui::TextScale::Get();
+  if (metrics == fittedMetrics_ && label->Text() == fittedText_ && scale == fittedScale_) return;
   fittedMetrics_ = metrics;
   fittedText_ = label->Text();
+  fittedScale_ = scale;
   label->Wrap = false;
   label->Width = 0.0f;
   engine::ui::Label::Size size = label->PreferredSize(*metrics);

@@ -47,6 +47,7 @@ class UIInfo : public engine::ui::Widget {
   engine::NodeRef label_;
   const engine::ui::FontMetrics* fittedMetrics_ = nullptr;
   std::string fittedText_;
+  float fittedScale_ = 0.0f;
 };
 
 }  // namespace tolvarin
