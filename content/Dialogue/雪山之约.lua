@@ -8,7 +8,7 @@ if DialogMgr.CheckItem("狼皮", 3, true) then
   DialogMgr.UpdateMiss("雪山之约")
   MissionManager.SetTrigger("雪山之约", "等待时间2", 24)
 else
-  DialogMgr.Say("护林员", "还不够啊。三张狼皮，一张都不能少，不然村里人不信。")
+  DialogMgr.Say("护林员", "还不够啊。三张狼皮，一张都不能少，不然山下的乡亲们不信。")
 end
 -- 1-护林员
 
