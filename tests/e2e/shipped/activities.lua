@@ -2,39 +2,10 @@
 -- screen: clicks and frames, with the bindings only where the game has no screen yet (giving
 -- cards, moving the clock, going to a place). The shovel and the rod are bought by clicks at the
 -- lakeside tackle shop.
-local function start_game()
-  assert(visible("版本:0.11"), "the program opens on the title screen")
-  step(2)
-  click("开始游戏")
-  for _ = 1, 400 do
-    if visible("选择你的形象") then break end
-    step(1)
-  end
-  step(2)
-  click("确定")
-  step(2)
-end
 
-start_game()
-step(64)
-for _ = 1, 200 do
-  if GameMgr.IsGameStarted then break end
-  step(1)
-end
-assert(GameMgr.IsGameStarted, "the game started")
-step(10)
-if visible("你的名字") then
-  clicknode("Field")
-  typetext("林秋")
-  key("Return")
-  key("Return")
-  for _ = 1, 600 do
-    if GameMgr.RtData.SceneName ~= "" and not DialogMgr.IsBusy() then break end
-    if visible("（不理他们，继续看窗外）") then click("（不理他们，继续看窗外）") else key("Return") end
-    step(1)
-  end
-  step(4)
-end
+include("common")
+assert(visible("版本:0.11"), "the program opens on the title screen")
+newGame("林秋")
 
 local rt = GameMgr.RtData
 local function board() return rt.XuanShangs end
@@ -298,7 +269,6 @@ for i = 1, #board()[herbs].Data do
 end
 assert(left < total, "the harvest of the snow mountain counts for the herb bounty")
 closeall()
-
 
 -- A bounty past its deadline: "已超时", and no hand-in.
 WorldMgr.SwitchScene("校门口", false, false)

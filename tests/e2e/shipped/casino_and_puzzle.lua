@@ -5,36 +5,6 @@
 -- Set up through the bindings: a hundred of the lucky coins (fifty are bought), the walks to the
 -- night market and the cherry garden, the photo mission's prerequisite, and a last puzzle of a
 -- size no mission uses.
-local function start_game()
-  assert(visible("版本:0.11"), "the program opens on the title screen")
-  step(2)
-  click("开始游戏")
-  for _ = 1, 400 do
-    if visible("选择你的形象") then break end
-    step(1)
-  end
-  step(2)
-  click("确定")
-  step(2)
-  for _ = 1, 200 do
-    if GameMgr.IsGameStarted then break end
-    step(1)
-  end
-  assert(GameMgr.IsGameStarted, "the game started")
-  step(10)
-  if visible("你的名字") then
-    clicknode("Field")
-    typetext("林秋")
-    key("Return")
-    key("Return")
-    for _ = 1, 600 do
-      if GameMgr.RtData.SceneName ~= "" and not DialogMgr.IsBusy() then break end
-      if visible("（不理他们，继续看窗外）") then click("（不理他们，继续看窗外）") else key("Return") end
-      step(1)
-    end
-    step(4)
-  end
-end
 
 local function waitFor(text, frames)
   for _ = 1, frames or 600 do
@@ -46,7 +16,9 @@ end
 
 local function coins() return InventoryMgr.GetItemNum("幸运币") end
 
-start_game()
+include("common")
+assert(visible("版本:0.11"), "the program opens on the title screen")
+newGame("林秋")
 local rt = GameMgr.RtData
 -- Lucky coins: fifty bought from the night market's stall by clicks, a hundred more given.
 WorldMgr.SwitchScene("夜市", false, false)

@@ -1,36 +1,6 @@
 -- The old laptop on the shipped content, by clicks: the card game won at the hardest level by
 -- memory, a difficulty pressed mid-game refused, the chapters of the mystery unlocked one after
 -- another, and lucky coins bought at the second-hand shop.
-local function start_game()
-  assert(visible("版本:0.11"), "the program opens on the title screen")
-  step(2)
-  click("开始游戏")
-  for _ = 1, 400 do
-    if visible("选择你的形象") then break end
-    step(1)
-  end
-  step(2)
-  click("确定")
-  step(2)
-  for _ = 1, 200 do
-    if GameMgr.IsGameStarted then break end
-    step(1)
-  end
-  assert(GameMgr.IsGameStarted, "the game started")
-  step(10)
-  if visible("你的名字") then
-    clicknode("Field")
-    typetext("林秋")
-    key("Return")
-    key("Return")
-    for _ = 1, 600 do
-      if GameMgr.RtData.SceneName ~= "" and not DialogMgr.IsBusy() then break end
-      if visible("（不理他们，继续看窗外）") then click("（不理他们，继续看窗外）") else key("Return") end
-      step(1)
-    end
-    step(4)
-  end
-end
 
 -- Through a conversation by keys, taking the first answer of each menu.
 local answers = {"先看看玻璃柜", "比对队员们的鞋", "替补队员小满"}
@@ -51,7 +21,9 @@ local function talkThrough()
   end
 end
 
-start_game()
+include("common")
+assert(visible("版本:0.11"), "the program opens on the title screen")
+newGame("林秋")
 local rt = GameMgr.RtData
 WorldMgr.SwitchScene("302宿舍", false, false)
 step(10)

@@ -6,6 +6,7 @@
 -- Cheats (script calls a player cannot make): the opening mission "新生报到" is marked done so
 -- the club's offer holds; a companion joins the party, and the elixir and the book are handed
 -- over, for the item use at the end; the backpack's use button is ItemUse.UseItem.
+include("common")
 local rt = GameMgr.RtData
 
 local function busyOver(limit, options)
@@ -33,42 +34,9 @@ local function busyOver(limit, options)
   return not DialogMgr.IsBusy()
 end
 
--- Title screen, character creation, the name, the opening.
-step(2)
-click("开始游戏")
-for _ = 1, 400 do
-  if visible("选择你的形象") then break end
-  step(1)
-end
-step(2)
-click("确定")
-for _ = 1, 400 do
-  if GameMgr.IsGameStarted then break end
-  step(1)
-end
-assert(GameMgr.IsGameStarted, "the game started")
-step(10)
-clicknode("Field")
-typetext("林秋")
-key("Return")
-key("Return")
-step(4)
+-- Title screen, character creation, the name, the opening (its fight on the train included).
+newGame("林秋")
 assert(GameMgr.Player.Name == "林秋", "the name is taken")
--- The opening, its fight on the train run by itself and its result answered with Enter.
-for _ = 1, 64 * 120 do
-  if rt.SceneName ~= "" and not DialogMgr.IsBusy() and not UIMgr.IsWndOpen("BattleWindow") then
-    break
-  end
-  if UIMgr.IsWndOpen("BattleWindow") then
-    if visible("战斗结果") then key("Return") end
-  elseif visible("（不理他们，继续看窗外）") then
-    click("（不理他们，继续看窗外）")
-  else
-    key("Return")
-  end
-  step(1)
-end
-assert(rt.SceneName == "校门口", "the opening ends at the campus gate: " .. rt.SceneName)
 
 -- Cheat: the opening mission is done, as a player who walked the dormitory would have it.
 MissionManager.AcceptMission("新生报到", false)

@@ -2,44 +2,10 @@
 -- and its carousel, the party with its tabs and its four buttons, skills and inner arts (a
 -- companion forgets a skill and gets the points back), the schedule and a book read page by
 -- page and by jumping. Shots of every screen at two window sizes.
-local function start_game()
-  assert(visible("版本:0.11"), "the program opens on the title screen")
-  step(2)
-  click("开始游戏")
-  for _ = 1, 400 do
-    if visible("选择你的形象") then break end
-    step(1)
-  end
-  assert(visible("选择你的形象"), "character creation opens for a new game")
-  step(2)
-  click("确定")
-  step(2)
-end
 
-start_game()
-step(64)
-for _ = 1, 200 do
-  if GameMgr.IsGameStarted then break end
-  step(1)
-end
-assert(GameMgr.IsGameStarted, "the game started")
--- Through the name entry and the opening story by keys.
-for _ = 1, 3000 do
-  if visible("你的名字") then
-    clicknode("Field")
-    typetext("林秋")
-    key("Return")
-    key("Return")
-  elseif GameMgr.RtData.SceneName ~= "" and not DialogMgr.IsBusy() then
-    break
-  elseif visible("（不理他们，继续看窗外）") then
-    click("（不理他们，继续看窗外）")
-  else
-    key("Return")
-  end
-  step(1)
-end
-step(30)
+include("common")
+assert(visible("版本:0.11"), "the program opens on the title screen")
+newGame("林秋")
 assert(not DialogMgr.IsBusy(), "the opening is over")
 
 -- Set-up by bindings: a companion who knows a skill, and no skill points anywhere.

@@ -1,36 +1,6 @@
 -- Rumours from 包打听 on the shipped content, by clicks: once his own mission is done he tells
 -- one a time, ten a day; the eleventh is refused, and the next day there are ten again.
 -- Set up through the bindings: his mission marked done and the walk to the gate.
-local function start_game()
-  assert(visible("版本:0.11"), "the program opens on the title screen")
-  step(2)
-  click("开始游戏")
-  for _ = 1, 400 do
-    if visible("选择你的形象") then break end
-    step(1)
-  end
-  step(2)
-  click("确定")
-  step(2)
-  for _ = 1, 200 do
-    if GameMgr.IsGameStarted then break end
-    step(1)
-  end
-  assert(GameMgr.IsGameStarted, "the game started")
-  step(10)
-  if visible("你的名字") then
-    clicknode("Field")
-    typetext("林秋")
-    key("Return")
-    key("Return")
-    for _ = 1, 600 do
-      if GameMgr.RtData.SceneName ~= "" and not DialogMgr.IsBusy() then break end
-      if visible("（不理他们，继续看窗外）") then click("（不理他们，继续看窗外）") else key("Return") end
-      step(1)
-    end
-    step(4)
-  end
-end
 
 local function waitFor(text, frames)
   for _ = 1, frames or 600 do
@@ -40,8 +10,9 @@ local function waitFor(text, frames)
   return visible(text)
 end
 
-
-start_game()
+include("common")
+assert(visible("版本:0.11"), "the program opens on the title screen")
+newGame("林秋")
 local rt = GameMgr.RtData
 local function talkThrough()
   for _ = 1, 600 do

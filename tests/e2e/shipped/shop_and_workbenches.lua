@@ -7,43 +7,10 @@
 --   WorldMgr.AddHour      to let hours pass;
 --   MixManager.LearnFromItem + InventoryMgr.AddItem(book, -1)  for using a recipe book;
 --   InventoryMgr.AddItem("野菜", 2)  for herbs gathered on the hills;
-local function start_game()
-  assert(visible("版本:0.11"), "the program opens on the title screen")
-  step(2)
-  click("开始游戏")
-  for _ = 1, 400 do
-    if visible("选择你的形象") then break end
-    step(1)
-  end
-  assert(visible("选择你的形象"), "character creation opens for a new game")
-  step(2)
-  click("确定")
-  step(2)
-end
 
-start_game()
-step(64)
-for _ = 1, 200 do
-  if GameMgr.IsGameStarted then break end
-  step(1)
-end
-assert(GameMgr.IsGameStarted, "the game started")
--- The name entry, then the opening to the campus gate (played whole in opening_and_talk.lua),
--- by keys and its menu by a click.
-step(10)
-if visible("你的名字") then
-  clicknode("Field")
-  typetext("林秋")
-  key("Return")
-  key("Return")
-end
-for _ = 1, 600 do
-  if GameMgr.RtData.SceneName ~= "" and not DialogMgr.IsBusy() then break end
-  if visible("（不理他们，继续看窗外）") then click("（不理他们，继续看窗外）") else key("Return") end
-  step(1)
-end
-step(8)
-assert(GameMgr.RtData.SceneName ~= "", "the opening ends in a scene")
+include("common")
+assert(visible("版本:0.11"), "the program opens on the title screen")
+newGame("林秋")
 
 local function held(name) return InventoryMgr.GetItemNum(name) end
 local function money() return GameMgr.Player.Money end

@@ -7,8 +7,10 @@
 -- mission asks for; the items a mission asks to hand in (fish, herbs, pelts, coins, thugs'
 -- proofs, wood, pancakes, dog biscuits) are handed over, because fishing, gathering and drops
 -- are not played here. The delivery with its random receivers ("使命必达") is left out.
+include("common")
 local rt = GameMgr.RtData
 
+-- Unlike common's, this one also closes a book a conversation opens.
 local function readThrough(limit)
   for _ = 1, (limit or 300) * 20 do
     -- A story battle runs by itself; Enter answers its result.
@@ -42,56 +44,10 @@ local function readThrough(limit)
   return not DialogMgr.IsBusy()
 end
 
--- The title screen, character creation, the name and the opening.
-step(2)
-click("开始游戏")
-for _ = 1, 400 do
-  if visible("选择你的形象") then break end
-  step(1)
-end
-step(2)
-click("确定")
-for _ = 1, 400 do
-  if GameMgr.IsGameStarted then break end
-  step(1)
-end
-assert(GameMgr.IsGameStarted, "the game started")
-step(10)
-clicknode("Field")
-typetext("林秋")
-key("Return")
-key("Return")
-step(4)
-assert(readThrough(600), "the opening ends")
-
--- Cheat: a seasoned fighter (attributes, life, attack, speed), so the story battles, which the
--- battle engine plays in automatic mode, are won; what the missions themselves check is set
--- where they check it.
-local function seasoned()
-  local p = GameMgr.Player
-  p.Force, p.Agile, p.Strength = 300, 300, 300
-  p.MaxHp, p.MaxMp = 20000, 5000
-  p.Attack, p.Speed, p.Hit = 5000, 500, 1
-  p.Hp, p.Mp = 20000, 5000
-end
+newGame("林秋")
+-- Cheat: a seasoned fighter (common's seasoned()), so the story battles are won in automatic mode.
 seasoned()
 
-local function parentOf(name)
-  for i = 1, #rt.Scenes do
-    local s = rt.Scenes[i]
-    for j = 1, #s.Contents do
-      if s.Contents[j].Name == name then return s.Name end
-    end
-  end
-end
-local function chain(name)
-  local list = {}
-  while name do
-    table.insert(list, 1, name)
-    name = parentOf(name)
-  end
-  return list
-end
 local function walkClick(label)
   click(label)
   step(2)

@@ -2,43 +2,10 @@
 -- and a night in a bed; the clock, stamina and scene are checked after every step.
 -- The game starts as a player starts it: 开始游戏 on the title screen, then the portrait in the
 -- centre of character creation.
-local function start_game()
-  assert(visible("版本:0.11"), "the program opens on the title screen")
-  step(2)
-  click("开始游戏")
-  for _ = 1, 400 do
-    if visible("选择你的形象") then break end
-    step(1)
-  end
-  assert(visible("选择你的形象"), "character creation opens for a new game")
-  step(2)
-  click("确定")
-  step(2)
-end
 
-start_game()
-step(64)
-for _ = 1, 200 do
-  if GameMgr.IsGameStarted then break end
-  step(1)
-end
-assert(GameMgr.IsGameStarted, "the game started")
-
--- A new game opens with the name entry and the opening story (played whole in
--- opening_and_talk.lua); through them here by keys.
-step(10)
-if visible("你的名字") then
-  clicknode("Field")
-  typetext("林秋")
-  key("Return")
-  key("Return")
-  for _ = 1, 600 do
-    if GameMgr.RtData.SceneName ~= "" and not DialogMgr.IsBusy() then break end
-    if visible("（不理他们，继续看窗外）") then click("（不理他们，继续看窗外）") else key("Return") end
-    step(1)
-  end
-  step(4)
-end
+include("common")
+assert(visible("版本:0.11"), "the program opens on the title screen")
+newGame("林秋")
 
 local rt = GameMgr.RtData
 local indata = GameMgr.InData

@@ -40,6 +40,7 @@ function newGame(name)
     if visible("选择你的形象") then break end
     step(1)
   end
+  assert(visible("选择你的形象"), "character creation opens for a new game")
   step(2)
   click("确定")
   for _ = 1, 400 do
