@@ -4,7 +4,8 @@
 -- order the story gives them. A broken link of the chain fails here.
 -- Cheats, because what a player earns between missions is not played here (script calls a
 -- player cannot make):
---   * the player's level is set before each mission that asks for one (10, 14, 16, 18, 22, 26, 30, 40, 55);
+--   * the player's level is set before each mission that asks for one (10, 14, 16, 18, 22, 26,
+--     30, 40, 55);
 --   * an abalone and two sea cucumbers (鸡鸣岛的潮声) are handed over;
 --   * the player's constitution is set to 30 before the graduation match.
 include("common")
@@ -35,7 +36,8 @@ local function listed(m)
   return visible(m)
 end
 for _, m in ipairs({"新生报到", "武术社招新", "火车情侣的请求", "樱园的小偷", "武痴的挑战",
-                    "雪山之约", "鸡鸣岛的潮声", "毕业擂台"}) do
+                    "子时之约", "残页的来历", "松林下的铁锹", "藏经阁的锁", "雪山之约",
+                    "鸡鸣岛的潮声", "毕业擂台"}) do
   assert(done(m), m .. " is completed")
   assert(listed(m), m .. " is in the completed tab")
 end
