@@ -7,6 +7,7 @@
 --   * the player's level is set before each mission that asks for one (10, 14, 16, 18, 22, 26,
 --     30, 40, 55);
 --   * an abalone and two sea cucumbers (鸡鸣岛的潮声) are handed over;
+--   * the seasoned fighter's life is restored before each story battle of story_early;
 --   * the player's constitution is set to 30 before the graduation match.
 include("common")
 

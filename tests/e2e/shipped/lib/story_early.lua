@@ -1,14 +1,18 @@
 -- The main story from level 16 to 30: the night note, the torn page, the diggers in the pines,
 -- the abbot's story and the wolves on the snow mountain.
+-- A player rests between missions; here the seasoned fighter's life is restored (seasoned())
+-- before each story battle instead, and a lost battle is fought again, as the missions allow.
 
 -- 子时之约: a note under the door of 302, the meeting at the lake at midnight, the roommate.
 GameMgr.Player.Level = 16
 go("302宿舍")
 assert(stepOf("子时之约") == 0, "子时之约 accepted on coming home")
 assert(InventoryMgr.GetItemNum("神秘纸条") == 1, "the note found")
+seasoned()
 go("映雪湖")
 -- The meeting is only at 子时 (23 and 0 o'clock); until then the lake is empty.
-assert(passHours(function() return stepOf("子时之约") >= 1 end, 30), "the meeting at midnight")
+-- A lost fight waits for the next night.
+assert(passHours(function() return stepOf("子时之约") >= 1 end, 80), "the meeting at midnight")
 assert(InventoryMgr.GetItemNum("武功残页") >= 1, "the page left behind")
 assert(InventoryMgr.GetItemNum("神秘纸条") == 0, "the note taken back")
 local h = WorldMgr.Time.Hour
@@ -40,7 +44,12 @@ assert(passHours(function()
   local hour = WorldMgr.Time.Hour
   return rt.SceneName == "森林深处" and (hour >= 19 or hour <= 5)
 end, 40), "night in the deep forest")
-talk("偷猎者", "大半夜的，你们在这儿挖什么？")
+for _ = 1, 6 do
+  seasoned()
+  talk("偷猎者", "大半夜的，你们在这儿挖什么？")
+  if stepOf("松林下的铁锹") == 2 then break end
+  assert(stepOf("松林下的铁锹") == 1, "a lost fight keeps the mission at the poachers")
+end
 assert(stepOf("松林下的铁锹") == 2, "the poachers beaten")
 assert(InventoryMgr.GetItemNum("藏宝图碎片") >= 1, "the first map fragment")
 go("森林公园")
@@ -67,7 +76,13 @@ assert(stepOf("雪山之约") == 0, "雪山之约 accepted")
 go("雪山")
 assert(stepOf("雪山之约") == 1, "the ranger met")
 go("雪山之巅")
-talk("白狼王", "（握紧拳头，迎上前去）")
+-- Alone against the pack a lost fight is possible; the mission waits, and the player tries again.
+for _ = 1, 6 do
+  seasoned()
+  talk("白狼王", "（握紧拳头，迎上前去）")
+  if stepOf("雪山之约") == 2 then break end
+  assert(stepOf("雪山之约") == 1, "a lost fight keeps the mission at 白狼王")
+end
 assert(stepOf("雪山之约") == 2, "白狼王 driven off")
 assert(passHours(function() return stepOf("雪山之约") >= 3 end, 40), "the ranger called")
 go("武术馆")
