@@ -9,3 +9,5 @@ DialogMgr.Say("player", "……要真是找场子的，那更得去看看。")
 DialogMgr.Say("林书白", "行，那你记得带手机。十一点到一点，别去早了在湖边喂蚊子。")
 DialogMgr.AddItem("神秘纸条", 1)
 DialogMgr.AcceptMission("子时之约")
+-- 到了夜里十一点提醒一声（见“子时之约0-等待时间”）。
+MissionManager.SetTrigger("子时之约", "等待时间0", (23 - WorldMgr.Time.Hour - 1) % 24 + 1)
