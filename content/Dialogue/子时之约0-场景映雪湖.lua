@@ -1,8 +1,11 @@
 -- 映雪湖边：只有子时（23 时到次日 1 时前）才有人赴约。
 local hour = WorldMgr.Time.Hour
 if hour ~= 23 and hour ~= 0 then
-  local now = string.format("%d点", hour)
-  DialogMgr.Narrate("湖边只有几个散步的人和一只打盹的野猫。纸条上写的是子时——夜里十一点到一点；现在才" .. now .. "，你来得不是时候。")
+  if hour >= 1 and hour <= 4 then
+    DialogMgr.Narrate("湖边黑漆漆的，一个人影也没有。纸条上写的是子时——夜里十一点到一点；现在已经" .. hour .. "点了，只能等明晚再来。")
+  else
+    DialogMgr.Narrate("湖边只有几个散步的人和一只打盹的野猫。纸条上写的是子时——夜里十一点到一点；现在才" .. hour .. "点，你来得不是时候。")
+  end
   return
 end
 DialogMgr.Narrate("夜里的映雪湖黑得像一块墨。路灯早熄了，只有对岸的教学楼还亮着两扇窗。")

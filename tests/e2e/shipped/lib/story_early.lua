@@ -10,7 +10,12 @@ assert(stepOf("子时之约") == 0, "子时之约 accepted on coming home")
 assert(InventoryMgr.GetItemNum("神秘纸条") == 1, "the note found")
 seasoned()
 go("映雪湖")
--- The meeting is only at 子时 (23 and 0 o'clock); until then the lake is empty.
+-- The meeting is only at 子时 (23 and 0 o'clock); until then the lake is empty. The hour of
+-- arrival is the hour the entry was judged at, one before the clock now.
+local judged = (WorldMgr.Time.Hour - 1) % 24
+if judged ~= 23 and judged ~= 0 then
+  assert(stepOf("子时之约") == 0, "nobody at the lake at " .. judged .. " o'clock")
+end
 -- A lost fight waits for the next night.
 assert(passHours(function() return stepOf("子时之约") >= 1 end, 80), "the meeting at midnight")
 assert(InventoryMgr.GetItemNum("武功残页") >= 1, "the page left behind")
@@ -40,6 +45,8 @@ assert(stepOf("松林下的铁锹") == 0, "松林下的铁锹 accepted")
 go("森林深处")
 assert(stepOf("松林下的铁锹") == 1, "the holes seen")
 -- The poachers come after dark.
+local hour = WorldMgr.Time.Hour
+if hour >= 8 and hour <= 16 then assert(not visible("偷猎者"), "no poachers by day") end
 assert(passHours(function()
   local hour = WorldMgr.Time.Hour
   return rt.SceneName == "森林深处" and (hour >= 19 or hour <= 5)
