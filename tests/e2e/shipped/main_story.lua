@@ -4,8 +4,10 @@
 -- order the story gives them. A broken link of the chain fails here.
 -- Cheats, because what a player earns between missions is not played here (script calls a
 -- player cannot make):
---   * the player's level is set before each mission that asks for one (10, 14, 30, 40, 55);
---   * three wolf pelts (雪山之约), an abalone and two sea cucumbers (鸡鸣岛的潮声) are handed over;
+--   * the player's level is set before each mission that asks for one (10, 14, 16, 18, 22, 26,
+--     30, 40, 55);
+--   * an abalone and two sea cucumbers (鸡鸣岛的潮声) are handed over;
+--   * the seasoned fighter's life is restored before each story battle of story_early;
 --   * the player's constitution is set to 30 before the graduation match.
 include("common")
 
@@ -20,8 +22,23 @@ click("任务")
 step(4)
 click("已完成")
 step(3)
+-- The list is longer than the window: it is dragged a screen up until the mission shows.
+local function listed(m)
+  for _ = 1, 20 do
+    if visible(m) then return true end
+    local rows = {}
+    for _, label in ipairs(clickable()) do
+      if label:match("^%[") then table.insert(rows, label) end
+    end
+    if #rows < 2 then return false end
+    drag(rows[#rows], rows[1])
+    step(30)
+  end
+  return visible(m)
+end
 for _, m in ipairs({"新生报到", "武术社招新", "火车情侣的请求", "樱园的小偷", "武痴的挑战",
-                    "雪山之约", "鸡鸣岛的潮声", "毕业擂台"}) do
+                    "子时之约", "残页的来历", "松林下的铁锹", "藏经阁的锁", "雪山之约",
+                    "鸡鸣岛的潮声", "毕业擂台"}) do
   assert(done(m), m .. " is completed")
-  assert(visible(m), m .. " is in the completed tab")
+  assert(listed(m), m .. " is in the completed tab")
 end
