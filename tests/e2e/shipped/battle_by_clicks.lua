@@ -3,20 +3,7 @@
 -- window and fought by clicks and number keys (an attack, a skill through the target picker,
 -- an item), then one more fought in automatic mode. The log, the result dialog, the rewards
 -- and the life written back are checked.
-local function start_game()
-  assert(visible("版本:0.11"), "the program opens on the title screen")
-  step(2)
-  click("开始游戏")
-  for _ = 1, 400 do
-    if visible("选择你的形象") then break end
-    step(1)
-  end
-  assert(visible("选择你的形象"), "character creation opens for a new game")
-  step(2)
-  click("确定")
-  step(2)
-end
-
+include("common")
 local rt = GameMgr.RtData
 local function until_(cond, frames)
   for _ = 1, frames or 64 * 120 do
@@ -32,8 +19,7 @@ local function hasLine(text)
   return false
 end
 
-start_game()
-assert(until_(function() return GameMgr.IsGameStarted end, 400), "the game started")
+startGame()
 step(10)
 
 -- The name, then the opening on the train; its fight runs by itself and Enter answers the

@@ -2,23 +2,8 @@
 -- the result dialog ends it, the statistics count it and the party's life is written back.
 -- The game starts as a player starts it: 开始游戏 on the title screen, then the portrait in the
 -- centre of character creation.
-assert(visible("版本:0.11"), "the program opens on the title screen")
-step(2)
-click("开始游戏")
-for _ = 1, 400 do
-  if visible("选择你的形象") then break end
-  step(1)
-end
-assert(visible("选择你的形象"), "character creation opens for a new game")
-step(2)
-click("确定")
-step(2)
-step(64)
-for _ = 1, 200 do
-  if GameMgr.IsGameStarted then break end
-  step(1)
-end
-assert(GameMgr.IsGameStarted, "the game started")
+include("common")
+startGame()
 assert(battle() == nil, "no battle before one is set up")
 
 GameMgr.sysData.IsAutoBattle = true

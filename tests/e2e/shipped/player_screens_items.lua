@@ -22,18 +22,8 @@ local function player_state()
 end
 
 -- A new game, the name, and the opening up to the campus gate.
-assert(visible("版本:0.11"), "the program opens on the title screen")
-step(2)
-click("开始游戏")
-assert(until_visible("选择你的形象", 400), "character creation opens")
-step(2)
-click("确定")
-step(66)
-for _ = 1, 200 do
-  if GameMgr.IsGameStarted then break end
-  step(1)
-end
-assert(GameMgr.IsGameStarted, "the game started")
+include("common")
+startGame()
 assert(until_visible("你的名字"), "the name entry is open")
 clicknode("Field")
 typetext("林秋")

@@ -32,8 +32,9 @@ function readThrough(limit)
   return not DialogMgr.IsBusy()
 end
 
--- The title screen, character creation, the name and the opening, as a player clicks them.
-function newGame(name)
+-- The title screen and character creation as a player clicks them, up to the game's start.
+function startGame()
+  assert(visible("版本:0.11"), "the program opens on the title screen")
   step(2)
   click("开始游戏")
   for _ = 1, 400 do
@@ -48,6 +49,11 @@ function newGame(name)
     step(1)
   end
   assert(GameMgr.IsGameStarted, "the game started")
+end
+
+-- A new game: started, the name entered, the opening read to the campus gate.
+function newGame(name)
+  startGame()
   step(10)
   clicknode("Field")
   typetext(name or "林秋")
