@@ -13,6 +13,7 @@ DialogMgr.Say("崔雪儿", "你是说……偷东西的是崔乐？我那个堂�
 DialogMgr.Say("player", "他说，他就是想让你多看他一眼。")
 DialogMgr.Say("崔雪儿", "这个傻小子。气死我了，又……又有点心疼。以后我每周陪他吃顿饭吧。")
 DialogMgr.Say("岳梦希", "我在射箭社那边都听说了，一个人夜里蹲樱园，胆子不小。我是岳梦希，有空来射箭社坐坐。")
+DialogMgr.Narrate("她笑得很客气。可就在她转身之前，你分明觉得那目光在你脸上停了一瞬，冷得像冬天的湖水。")
 DialogMgr.AddCompanionInvite("岳梦希")
 DialogMgr.CompleteMission("樱园的小偷")
 -- 2-崔雪儿

@@ -1,0 +1,8 @@
+-- 映雪湖边，萧寒山的人等着答复。
+DialogMgr.Narrate("夜里的映雪湖黑得像一块墨。湖边的柳树下站着几个黑布蒙面的人，一动不动，仿佛已经等了很久。")
+DialogMgr.Say("寒山门人", "岳师妹，师父问你：东西在哪儿？")
+DialogMgr.Say("岳梦希", "我不是你们的师妹。")
+DialogMgr.Say("岳梦希", "替我带句话给他：我看清楚了。那头站着的，不是我的仇人。")
+DialogMgr.Say("寒山门人", "师父料到了。他说，要是你说了这句话，就把你带回去。")
+DialogMgr.Say("player", "那得先问问我。")
+DialogMgr.StoryBattle("寒山来信")

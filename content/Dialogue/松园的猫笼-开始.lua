@@ -1,0 +1,11 @@
+-- 阿靖发现松园少了猫，还捡到一只铁丝笼。
+DialogMgr.Narrate("阿靖蹲在老松树底下，手里拎着一只铁丝笼，笼门上挂着半条干鱼。")
+DialogMgr.Say("阿靖", "嘘……不是不让你说话，是我在数。")
+DialogMgr.Say("阿靖", "十九、二十、二十一。少了三只。花卷、煤球，还有瘸了一条腿的老三。")
+DialogMgr.Say("player", "会不会是跑到别处去玩了？")
+DialogMgr.Say("阿靖", "老三跑不远。它连石凳都跳不上去。")
+DialogMgr.Say("阿靖", "这个笼子是今天早上在树根底下找到的。笼子是新的，鱼是臭的。有人在抓它们。")
+DialogMgr.Narrate("他把笼子翻过来，底板上用记号笔写着一串数字，像是价钱。")
+DialogMgr.Say("阿靖", "我不太会跟人打交道。你……能帮我问问吗？")
+DialogMgr.Say("player", "宠物店老板认识的人多，我先去她那儿问问。")
+DialogMgr.AcceptMission("松园的猫笼")
