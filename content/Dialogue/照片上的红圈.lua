@@ -15,7 +15,10 @@ DialogMgr.Say("崔月华", "所以我才擦了三遍眼镜。他不光记得我�
 DialogMgr.Say("崔月华", "当年他被学校开除，我们三个把拳谱拆成了三卷，谁也不能一个人拿全。中间那一卷，在我这儿。")
 DialogMgr.Say("崔月华", "那天来问后院的生人，不是来买酱油的。今晚你们俩别走了，就住后院。我这把老骨头，也想看看他派来的是些什么人。")
 DialogMgr.UpdateMiss("照片上的红圈")
-MissionManager.SetTrigger("照片上的红圈", "等待时间1", 3)
+-- 打手后半夜才来：一点钟。
+local wait = (25 - WorldMgr.Time.Hour) % 24
+if wait == 0 then wait = 24 end
+MissionManager.SetTrigger("照片上的红圈", "等待时间1", wait)
 -- 0-崔月华
 
 -- 2-崔月华

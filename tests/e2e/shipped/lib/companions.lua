@@ -235,7 +235,7 @@ CompanionStory["崔雪儿"] = function()
   talkAt("江湾镇", "崔月华", "崔奶奶好，雪儿让我来看看您。")
   assert(stepOf(m) == 1, "the grandmother's story")
   rested()
-  assert(passHours(function() return stepOf(m) >= 2 end, 12), "the night visitors beaten")
+  assert(passHours(function() return stepOf(m) >= 2 end, 30), "the night visitors beaten")
   talkAt("江湾镇", "崔月华", "奶奶，那半部拳谱还在吗？")
   assert(done(m), m .. " done")
 end
@@ -283,7 +283,11 @@ CompanionStory["岳梦希"] = function()
   talkAt("大雄宝殿", "佛光寺住持", "大师，萧寒山的事，她想听您亲口说。")
   assert(stepOf(m) == 2, "the abbot's story")
   rested()
-  enter("映雪湖")
+  -- The uncle's men wait by the lake at night only; by day the entry only says so.
+  for _ = 1, 12 do
+    enter("映雪湖")
+    if stepOf(m) >= 3 then break end
+  end
   assert(stepOf(m) == 3, "the uncle's men answered")
   talkAt("樱园", "岳梦希", "都结束了吗？")
   assert(done(m), m .. " done")
