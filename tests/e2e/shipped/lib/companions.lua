@@ -206,7 +206,7 @@ CompanionStory["沈佳敏"] = function()
   goOpen("自习室")
   waitFor("沈佳敏")
   talk("沈佳敏", "三个故事都带回来了。")
-  assert(done(m), m .. " done")
+  assert(done(m) and InventoryMgr.GetItemNum("老码头") >= 1, m .. " done, the booklet given")
 end
 
 -- 寄回家的信封 (L28): the stolen wages, the gossip at the gate, the pickpockets on the platform.
