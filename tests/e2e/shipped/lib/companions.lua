@@ -94,6 +94,7 @@ end
 
 CompanionInvite["阿靖"] = function()
   local m = "新开的宠物店猫"
+  if invited("阿靖") then return end
   atLeast(8)
   talkAt("宠物店", "宠物店老板", "老板，店里是不是少了只猫？")
   assert(stepOf(m) == 0, m .. " accepted")
@@ -105,6 +106,7 @@ end
 
 CompanionInvite["沈佳敏"] = function()
   local m = "沈佳敏的笔记"
+  if invited("沈佳敏") then return end
   atLeast(4)
   goOpen("自习室")
   waitFor("沈佳敏")
@@ -121,6 +123,7 @@ end
 
 CompanionInvite["崔雪儿"] = function()
   local m = "破碎的合影"
+  if invited("崔雪儿") then return end
   talkAt("樱园", "崔雪儿", "你手里拿着的是什么？")
   talk("崔雪儿", "让我试着把它拼起来。")
   -- Every tile dragged onto its home, one swap each.
@@ -152,6 +155,7 @@ end
 
 CompanionInvite["逍遥"] = function()
   local m = "吕不奸的赌约"
+  if invited("逍遥") then return end
   atLeast(6)
   talkAt("夜市", "吕不奸", "吕老板，听说你在和人打赌？")
   assert(stepOf(m) == 0, m .. " accepted")
@@ -162,6 +166,7 @@ end
 
 CompanionInvite["刘玉琳"] = function()
   local m = "食堂帮厨"
+  if invited("刘玉琳") then return end
   goOpen("第一食堂")
   assert(hoursHere(between(6, 17), 30), "the kitchen's hours")
   talk("食堂大师傅", "师傅，后厨缺人手吗？")
@@ -175,6 +180,7 @@ end
 -- 松园的猫笼 (L20): the cage in the pine garden, the pet shop, the cat dealer at the night market.
 CompanionStory["阿靖"] = function()
   local m = "松园的猫笼"
+  if done(m) then return end
   atLeast(20)
   talkAt("松园", "阿靖", "你蹲在这儿找什么？")
   assert(stepOf(m) == 0, m .. " accepted")
@@ -190,6 +196,7 @@ end
 -- 老码头的故事 (L24): three stories for 沈佳敏's booklet, from the town, the island and the bar.
 CompanionStory["沈佳敏"] = function()
   local m = "老码头的故事"
+  if done(m) then return end
   atLeast(24)
   goOpen("自习室")
   waitFor("沈佳敏")
@@ -212,6 +219,7 @@ end
 -- 寄回家的信封 (L28): the stolen wages, the gossip at the gate, the pickpockets on the platform.
 CompanionStory["刘玉琳"] = function()
   local m = "寄回家的信封"
+  if done(m) then return end
   atLeast(28)
   talkAt("第一食堂", "刘玉琳", "怎么了？今天打饭手都在抖。")
   assert(stepOf(m) == 0, m .. " accepted")
@@ -229,6 +237,7 @@ end
 -- 照片上的红圈 (L32): 崔雪儿's grandmother, the night in her yard, the middle volume.
 CompanionStory["崔雪儿"] = function()
   local m = "照片上的红圈"
+  if done(m) then return end
   atLeast(32)
   talkAt("樱园", "崔雪儿", "那张合影，后来你问过奶奶吗？")
   assert(stepOf(m) == 0, m .. " accepted")
@@ -243,6 +252,7 @@ end
 -- 放下的剑 (L38): 陈秋风's grandfather, the ambush on the snow mountain, the way home.
 CompanionStory["陈秋风"] = function()
   local m = "放下的剑"
+  if done(m) then return end
   atLeast(38)
   talkAt("武术馆", "陈秋风", "今天怎么不睡了？")
   assert(stepOf(m) == 0, m .. " accepted")
@@ -258,6 +268,7 @@ end
 -- 第七年的论文 (L42): 逍遥's thesis on the backs of bills, at the bar, the night market, the office.
 CompanionStory["逍遥"] = function()
   local m = "第七年的论文"
+  if done(m) then return end
   atLeast(42)
   talkAt("老码头酒吧", "逍遥", "学长，今天怎么一口酒都没喝？")
   assert(stepOf(m) == 0, m .. " accepted")
@@ -275,6 +286,7 @@ end
 -- 寒山来信 (L48): 岳梦希 hears the old story from 陈远舟 and the abbot, and answers her uncle.
 CompanionStory["岳梦希"] = function()
   local m = "寒山来信"
+  if done(m) then return end
   atLeast(48)
   talkAt("樱园", "岳梦希", "你最近总是在走神。")
   assert(stepOf(m) == 0, m .. " accepted")
