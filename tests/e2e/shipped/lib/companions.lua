@@ -5,7 +5,7 @@
 -- Cheats (script calls a player cannot make): the player's level is raised to the mission's
 -- (never lowered); the items an invitation mission asks to hand in (ten lucky coins) are handed
 -- over; before each story battle the player's life and inner force are filled up (a player
--- rests between fights). Story battles are won in automatic mode by a seasoned() player.
+-- rests between fights), and a lost one is fought again. Story battles are won in automatic mode by a seasoned() player.
 
 local function hour() return WorldMgr.Time.Hour end
 local function between(a, b)
@@ -18,6 +18,16 @@ end
 local function rested()
   local p = GameMgr.Player
   p.Hp, p.Mp = p.MaxHp, p.MaxMp
+end
+-- A story battle lost is fought again, rested, as a player does: `try` starts it, the step
+-- moves on once it is won.
+local function fight(m, target, try)
+  for _ = 1, 6 do
+    rested()
+    try()
+    if stepOf(m) >= target or done(m) then return end
+  end
+  assert(stepOf(m) >= target, m .. ": the story battle won")
 end
 local function atLeast(level)
   if GameMgr.Player.Level < level then GameMgr.Player.Level = level end
@@ -186,8 +196,7 @@ CompanionStory["阿靖"] = function()
   assert(stepOf(m) == 0, m .. " accepted")
   talkAt("宠物店", "宠物店老板", "最近有人来店里卖猫吗？")
   assert(stepOf(m) == 1, "the pet shop heard")
-  rested()
-  talkAt("夜市", "吕不奸", "吕老板，夜市里有没有收猫的？")
+  fight(m, 2, function() talkAt("夜市", "吕不奸", "吕老板，夜市里有没有收猫的？") end)
   assert(stepOf(m) == 2, "the cat dealer beaten")
   talkAt("松园", "阿靖", "猫都带回来了，你数数。")
   assert(done(m), m .. " done")
@@ -225,8 +234,7 @@ CompanionStory["刘玉琳"] = function()
   assert(stepOf(m) == 0, m .. " accepted")
   talkAt("校门口", "包打听", "夜市里的扒手，你知道是哪路人吗？")
   assert(stepOf(m) == 1, "the pickpockets named")
-  rested()
-  enter("站台")
+  fight(m, 2, function() enter("站台") end)
   assert(stepOf(m) == 2, "the pickpockets beaten")
   talkAt("第一食堂", "刘玉琳", "信封拿回来了，你点点。")
   assert(stepOf(m) == 3, "the envelope returned")
@@ -243,8 +251,8 @@ CompanionStory["崔雪儿"] = function()
   assert(stepOf(m) == 0, m .. " accepted")
   talkAt("江湾镇", "崔月华", "崔奶奶好，雪儿让我来看看您。")
   assert(stepOf(m) == 1, "the grandmother's story")
-  rested()
-  assert(passHours(function() return stepOf(m) >= 2 end, 30), "the night visitors beaten")
+  -- The masked men come at one in the morning; after a lost fight, the next night.
+  fight(m, 2, function() passHours(function() return stepOf(m) >= 2 end, 30) end)
   talkAt("江湾镇", "崔月华", "奶奶，那半部拳谱还在吗？")
   assert(done(m), m .. " done")
 end
@@ -258,8 +266,7 @@ CompanionStory["陈秋风"] = function()
   assert(stepOf(m) == 0, m .. " accepted")
   talkAt("江湾镇", "陈远舟", "陈爷爷，秋风他好像出事了。")
   assert(stepOf(m) == 1, "the grandfather's story")
-  rested()
-  enter("雪山")
+  fight(m, 2, function() enter("雪山") end)
   assert(stepOf(m) == 2, "the ambush on the mountain beaten")
   talkAt("江湾镇", "陈远舟", "陈爷爷，秋风跟我一起回来了。")
   assert(done(m), m .. " done")
@@ -274,8 +281,7 @@ CompanionStory["逍遥"] = function()
   assert(stepOf(m) == 0, m .. " accepted")
   talkAt("老码头酒吧", "酒保", "逍遥的账单，能借我看看吗？")
   assert(stepOf(m) == 1, "the first chapter")
-  rested()
-  talkAt("夜市", "夜市摊主", "逍遥在您这儿赊过账吧？")
+  fight(m, 2, function() talkAt("夜市", "夜市摊主", "逍遥在您这儿赊过账吧？") end)
   assert(stepOf(m) == 2, "the drunks beaten, the second chapter")
   talkAt("夜市", "吕不奸", "逍遥的最后一页，在你手里吧？")
   assert(stepOf(m) == 3, "the last chapter")
@@ -294,9 +300,9 @@ CompanionStory["岳梦希"] = function()
   assert(stepOf(m) == 1, "陈远舟's story")
   talkAt("大雄宝殿", "佛光寺住持", "大师，萧寒山的事，她想听您亲口说。")
   assert(stepOf(m) == 2, "the abbot's story")
-  rested()
   -- The uncle's men wait by the lake at night only; by day the entry only says so.
-  for _ = 1, 12 do
+  for _ = 1, 24 do
+    rested()
     enter("映雪湖")
     if stepOf(m) >= 3 then break end
   end
