@@ -11,6 +11,13 @@ DialogMgr.Say("player", "原来是你。")
 DialogMgr.Say("岳梦希", "嗯。所以这一次，该我去映雪湖了。")
 DialogMgr.Say("岳梦希", "这是他昨天寄来的信。他要我打听清楚，你手里有什么，崔家有什么，寺里有什么。")
 DialogMgr.Narrate("她把信折起来，又展开，又折起来。")
-DialogMgr.Say("岳梦希", "可我看了这么久，看见的和他说的不一样。崔乐偷东西，你把他交给了他堂姐，没交给保卫处；崔雪儿的奶奶被人夜里闯了门；陈秋风一个人上了雪山……")
+DialogMgr.Say("岳梦希", "可我看了这么久，看见的和他说的不一样。崔乐偷东西，你把他交给了他堂姐，没交给保卫处。")
+if MissionManager.IsCompleted("照片上的红圈") then
+  DialogMgr.Say("岳梦希", "崔雪儿的奶奶，一个开杂货铺的老太太，半夜被人翻墙闯了门。")
+end
+if MissionManager.IsCompleted("放下的剑") then
+  DialogMgr.Say("岳梦希", "陈秋风一个人上了雪山，等着他的是一群蒙面人。")
+end
+DialogMgr.Say("岳梦希", "一个被偷了东西的人，会这样做吗？")
 DialogMgr.Say("岳梦希", "我想自己去问个明白。你陪我去，好吗？先去见那个被他“毁了”的人。")
 DialogMgr.AcceptMission("寒山来信")
