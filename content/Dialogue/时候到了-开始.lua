@@ -6,6 +6,8 @@ if DialogMgr.CheckItem("望川拳谱·下卷", 1, false) then
   DialogMgr.Say("佛光寺住持", "阿弥陀佛。老衲跟每一个来问的人都说“时候未到”，说了四十年。")
   DialogMgr.Say("佛光寺住持", "施主，随我来。时候到了。")
   DialogMgr.AcceptMission("时候到了")
+  -- The hall's lock opens for good.
+  WorldMgr.GetRtScene("藏经阁").Unlocked = true
 else
   DialogMgr.Say("佛光寺住持", "施主说的东西，老衲没有看见。")
 end
