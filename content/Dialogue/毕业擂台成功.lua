@@ -22,4 +22,6 @@ end
 DialogMgr.Say("萧寒山", "我说过，输了就不再踏进望川一步。")
 DialogMgr.Say("萧寒山", "梦希那孩子……替我跟她说一声，她舅舅这辈子教她的东西，就最后这一场是对的。")
 DialogMgr.Narrate("他把那身旧社服叠好放在擂台中央，一个人走出了武术馆。这一次，没有人拦他，也没有人骂他。")
+-- He keeps his word: the summit no longer has him.
+WorldMgr.SetSceneContent("雪山之巅", "黑衣蒙面人", false)
 DialogMgr.UpdateMiss("毕业擂台")

@@ -2,8 +2,19 @@
 -- map, the island and its pirates, the sutra hall, the snow line, the man on the summit and the
 -- final duel against him.
 
+-- Cheat: the level a mission asks for, and a fighter seasoned for it: the story battles from
+-- here on are fought by the player alone in automatic mode against enemies of level 42 to 60,
+-- so life, attack and defence are set well above what the early missions need.
+local function levelTo(level)
+  GameMgr.Player.Level = level
+  seasoned()
+  local p = GameMgr.Player
+  p.MaxHp, p.Attack, p.Defend = 200000, 30000, 8000
+  p.Hp = 200000
+end
+
 -- 水鬼帮: the lifeguard's trouble, the gang at the sea park, the second fragment.
-GameMgr.Player.Level = 32
+levelTo(32)
 go("海滨")
 talk("救生员", "你这哨子怎么吹得有气无力的？")
 assert(stepOf("水鬼帮") == 0, "水鬼帮 accepted")
@@ -16,7 +27,7 @@ talk("救生员", "水鬼帮那几个，以后不会来了。")
 assert(done("水鬼帮"), "水鬼帮 done")
 
 -- 三片藏宝图: the third fragment bought from 包打听, the three glued together in the bookshop.
-GameMgr.Player.Level = 36
+levelTo(36)
 go("校门口")
 talk("包打听", "你消息灵通，听没听说过第三片藏宝图？")
 assert(stepOf("三片藏宝图") == 0, "三片藏宝图 accepted")
@@ -32,7 +43,7 @@ assert(InventoryMgr.GetItemNum("鸡鸣岛藏宝图") == 1 and InventoryMgr.GetIt
        "the three pieces became the map")
 
 -- 鸡鸣岛的潮声: the old fisherman's meal, two days of storm, the inner art, the pirates' warning.
-GameMgr.Player.Level = 40
+levelTo(40)
 go("鸡鸣岛")
 assert(stepOf("鸡鸣岛的潮声") == 0, "鸡鸣岛的潮声 accepted on the island")
 InventoryMgr.AddItem("鲍鱼", 1, false)
@@ -45,7 +56,7 @@ talk("老渔夫", "潮水退了，您要教我的是什么？")
 assert(done("鸡鸣岛的潮声"), "鸡鸣岛的潮声 done")
 
 -- 海匪上岛: the fisherman's news on landing, the diggers at the old pier.
-GameMgr.Player.Level = 44
+levelTo(44)
 walkClick("返回")
 go("鸡鸣岛")
 assert(stepOf("海匪上岛") == 0, "海匪上岛 accepted on landing")
@@ -56,7 +67,7 @@ talk("老渔夫", "老人家，码头那边的海匪打发走了。")
 assert(done("海匪上岛"), "海匪上岛 done")
 
 -- 海匪头子: the boss at the pier with the iron box; the lower volume.
-GameMgr.Player.Level = 47
+levelTo(47)
 talk("老渔夫", "那个海匪头子，到底是什么来头？")
 assert(stepOf("海匪头子") == 0, "海匪头子 accepted")
 go("渔村码头")
@@ -67,7 +78,7 @@ talk("老渔夫", "箱子拿回来了，您认得它吗？")
 assert(done("海匪头子"), "海匪头子 done")
 
 -- 时候到了: the abbot opens the sutra hall; the upper volume and 陈远舟's letter.
-GameMgr.Player.Level = 50
+levelTo(50)
 go("大雄宝殿")
 talk("佛光寺住持", "住持，这是从鸡鸣岛的铁箱子里取出来的。")
 assert(stepOf("时候到了") == 0, "时候到了 accepted")
@@ -80,7 +91,7 @@ talk("佛光寺住持", "住持，信我看完了。")
 assert(done("时候到了"), "时候到了 done")
 
 -- 雪线之上: the ranger's red flags, the ice bear, the summit.
-GameMgr.Player.Level = 53
+levelTo(53)
 go("雪山")
 talk("护林员", "我要去雪线上面，去山顶。")
 assert(stepOf("雪线之上") == 0, "雪线之上 accepted")
@@ -91,7 +102,7 @@ talk("护林员", "冰熊睡回去了，山顶上有人来过。")
 assert(done("雪线之上"), "雪线之上 done")
 
 -- 雪山之巅的黑衣人: by night on the summit the man in black unmasks and challenges.
-GameMgr.Player.Level = 55
+levelTo(55)
 talk("护林员", "山顶上那盏灯，今晚还会亮吗？")
 assert(stepOf("雪山之巅的黑衣人") == 0, "雪山之巅的黑衣人 accepted")
 local function night() local h = WorldMgr.Time.Hour return h >= 20 or h < 5 end
@@ -105,7 +116,7 @@ talk("武术社社长", "社长，有人要在毕业擂台上跟我打一场。"
 assert(done("雪山之巅的黑衣人"), "雪山之巅的黑衣人 done")
 
 -- 毕业擂台: the constitution of 30, the duel against 萧寒山, the 拳谱 whole, the farewell.
-GameMgr.Player.Level = 58
+levelTo(58)
 GameMgr.Player.Strength = 30
 talk("武术社社长", "社长，毕业擂台我想上。")
 assert(stepOf("毕业擂台") == 0, "毕业擂台 accepted")
@@ -116,5 +127,11 @@ go("武术馆")
 assert(stepOf("毕业擂台") == 2, "the duel won")
 assert(InventoryMgr.GetItemNum("望川拳谱") == 1 and InventoryMgr.GetItemNum("望川拳谱·上卷") == 0 and
        InventoryMgr.GetItemNum("望川拳谱·下卷") == 0, "the three volumes joined")
+local summit = WorldMgr.GetRtScene("雪山之巅")
+for i = 1, #summit.Contents do
+  if summit.Contents[i].Name == "黑衣蒙面人" then
+    assert(not summit.Contents[i].Show, "萧寒山 has left the summit")
+  end
+end
 talk("武术社社长", "社长，谢谢您这几年的照顾。")
 assert(done("毕业擂台"), "毕业擂台 done: the main story is over")
