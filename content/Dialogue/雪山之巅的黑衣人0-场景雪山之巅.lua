@@ -1,6 +1,6 @@
--- 雪山之巅，黑衣人揭下面罩。
+-- 雪山之巅，黑衣人揭下面罩。他只在零点到四点站在山顶上（见场景里他的钟点）。
 local hour = WorldMgr.Time.Hour
-if hour >= 20 or hour < 5 then
+if hour < 4 then
   DialogMgr.Narrate("夜里的山顶上，那盏马灯亮着。灯下站着一个黑衣人，脸上蒙着黑布，背对着你，望着山下望川的灯火。")
   DialogMgr.Say("黑衣蒙面人", "你来了。比我想的早。")
   DialogMgr.Say("player", "映雪湖边那张纸条，是你塞的。")
@@ -20,5 +20,5 @@ if hour >= 20 or hour < 5 then
   DialogMgr.UpdateMiss("雪山之巅的黑衣人")
 else
   DialogMgr.Narrate("白天的山顶只有风。石头上那盏马灯还在，灯罩冰凉，四周的脚印被新雪盖住了一半。")
-  DialogMgr.Say("player", "（护林员说，八点以后灯才会亮。晚上再来吧。）")
+  DialogMgr.Say("player", "（护林员说，过了半夜灯才会亮。那时候再来吧。）")
 end

@@ -13,9 +13,15 @@ local function levelTo(level)
   p.Hp = 200000
 end
 
+-- People who keep hours are waited for where they stand.
+local function waitFor(person)
+  assert(passHours(function() return visible(person) end, 30), person .. " came")
+end
+
 -- 水鬼帮: the lifeguard's trouble, the gang at the sea park, the second fragment.
 levelTo(32)
 go("海滨")
+waitFor("救生员")
 talk("救生员", "你这哨子怎么吹得有气无力的？")
 assert(stepOf("水鬼帮") == 0, "水鬼帮 accepted")
 local pieces = InventoryMgr.GetItemNum("藏宝图碎片")
@@ -23,6 +29,7 @@ go("海上公园")
 assert(stepOf("水鬼帮") == 1, "the gang beaten")
 assert(InventoryMgr.GetItemNum("藏宝图碎片") == pieces + 1, "the second fragment found on them")
 go("海滨")
+waitFor("救生员")
 talk("救生员", "水鬼帮那几个，以后不会来了。")
 assert(done("水鬼帮"), "水鬼帮 done")
 
@@ -105,7 +112,7 @@ assert(done("雪线之上"), "雪线之上 done")
 levelTo(55)
 talk("护林员", "山顶上那盏灯，今晚还会亮吗？")
 assert(stepOf("雪山之巅的黑衣人") == 0, "雪山之巅的黑衣人 accepted")
-local function night() local h = WorldMgr.Time.Hour return h >= 20 or h < 5 end
+local function night() return WorldMgr.Time.Hour < 4 end
 go("雪山之巅")
 if stepOf("雪山之巅的黑衣人") == 0 then
   assert(not night(), "by day the summit is empty")
