@@ -20,7 +20,7 @@ else
   DialogMgr.Say("佛光寺住持", "上卷、下卷都在施主手里，中卷也到了。等施主把三卷带齐，老衲给你们缝成一本。")
 end
 DialogMgr.Say("萧寒山", "我说过，输了就不再踏进望川一步。")
-DialogMgr.Say("萧寒山", "梦希那孩子……替我跟她说一声，她舅舅这辈子教她的东西，就最后这一场是对的。")
+DialogMgr.Say("萧寒山", "梦希那孩子……替我跟她说一声，我这辈子教她的东西，就最后这一场是对的。")
 DialogMgr.Narrate("他把那身旧社服叠好放在擂台中央，一个人走出了武术馆。这一次，没有人拦他，也没有人骂他。")
 -- He keeps his word: the summit no longer has him.
 WorldMgr.SetSceneContent("雪山之巅", "黑衣蒙面人", false)
