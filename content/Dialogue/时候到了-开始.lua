@@ -8,6 +8,7 @@ if DialogMgr.CheckItem("望川拳谱·下卷", 1, false) then
   DialogMgr.AcceptMission("时候到了")
   -- The hall's lock opens for good.
   WorldMgr.GetRtScene("藏经阁").Unlocked = true
+  WorldMgr.GetRtScene("藏经阁").Description = "寺里最高的楼阁。那把锈得发绿的大铜锁已经打开了，门缝里飘出旧纸和灰尘的味道。"
 else
   DialogMgr.Say("佛光寺住持", "施主说的东西，老衲没有看见。")
 end

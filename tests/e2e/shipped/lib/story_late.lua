@@ -89,6 +89,7 @@ levelTo(50)
 go("大雄宝殿")
 talk("佛光寺住持", "住持，这是从鸡鸣岛的铁箱子里取出来的。")
 assert(stepOf("时候到了") == 0, "时候到了 accepted")
+assert(WorldMgr.GetRtScene("藏经阁").Unlocked, "the sutra hall unlocked")
 go("藏经阁")
 assert(stepOf("时候到了") == 1, "the sutra hall opened")
 assert(InventoryMgr.GetItemNum("望川拳谱·上卷") == 1 and InventoryMgr.GetItemNum("陈远舟的信") == 1,
@@ -129,6 +130,17 @@ talk("武术社社长", "社长，毕业擂台我想上。")
 assert(stepOf("毕业擂台") == 0, "毕业擂台 accepted")
 talk("武术社社长", "我准备好了。")
 assert(stepOf("毕业擂台") == 1, "ready for the match")
+-- Cheat: a first try with a player of no strength at all, so the duel is lost; a lost duel keeps
+-- the mission, and the next walk into the hall fights it again.
+do
+  local p = GameMgr.Player
+  p.MaxHp, p.Hp, p.Attack, p.Defend = 1, 1, 1, 0
+end
+walkClick("返回")
+go("武术馆")
+assert(stepOf("毕业擂台") == 1 and not done("毕业擂台"), "the lost duel keeps the mission")
+levelTo(58)
+GameMgr.Player.Strength = 30
 walkClick("返回")
 go("武术馆")
 assert(stepOf("毕业擂台") == 2, "the duel won")
