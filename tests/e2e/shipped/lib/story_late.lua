@@ -78,6 +78,11 @@ levelTo(47)
 talk("老渔夫", "那个海匪头子，到底是什么来头？")
 assert(stepOf("海匪头子") == 0, "海匪头子 accepted")
 go("渔村码头")
+if stepOf("海匪头子") == 0 then
+  local h = WorldMgr.Time.Hour
+  assert(h >= 5 and h < 19, "by day the boss is away")
+  assert(passHours(function() return stepOf("海匪头子") >= 1 end, 30), "the boss met after dark")
+end
 assert(stepOf("海匪头子") == 1, "the boss beaten")
 assert(InventoryMgr.GetItemNum("望川拳谱·下卷") == 1, "the lower volume in the box")
 go("鸡鸣岛")
