@@ -1,5 +1,10 @@
 -- 码头上的老渔夫。
-DialogMgr.Narrate("码头上，一个老渔夫坐在翻过来的小船上，望着海发呆。")
-DialogMgr.Say("老渔夫", "大潮要来喽。年纪大了，就想在潮前吃一顿好的：一只鲍鱼，两条海参。")
-DialogMgr.Say("player", "老人家，我去帮您弄来。")
+DialogMgr.Narrate("码头上，一个老渔夫坐在翻过来的小船上，望着海发呆。你刚下船，他的目光就落在了你手里那张牛皮纸上。")
+DialogMgr.Say("老渔夫", "后生，那张图收起来。岛上这阵子不太平，背面旧码头住进了一伙海匪，白天睡觉，晚上拿着铁锹满沙滩地刨。")
+DialogMgr.Say("老渔夫", "他们刨什么我不管，可你拿着这东西在岛上晃，就是把肉挂在狗鼻子底下。")
+DialogMgr.Say("player", "老人家，您认得这张图？")
+DialogMgr.Say("老渔夫", "……大潮要来喽。")
+DialogMgr.Narrate("老渔夫没接话，只是眯起眼看了看天。")
+DialogMgr.Say("老渔夫", "年纪大了，就想在潮前吃一顿好的：一只鲍鱼，两条海参。你弄来，我们边吃边说。")
+DialogMgr.Say("player", "好，我去帮您弄来。")
 DialogMgr.AcceptMission("鸡鸣岛的潮声")

@@ -19,5 +19,8 @@ end
 DialogMgr.Say("老渔夫", "我年轻的时候，在这片海上跟浪头较了一辈子劲。浪来了不躲，浪退了不追。")
 DialogMgr.Say("老渔夫", "这套呼吸的法子叫潮汐功，我教给你，你再教给你的伙伴。")
 DialogMgr.AddGongFaToNpc("潮汐功", 0)
+DialogMgr.Say("老渔夫", "至于你那张图……暴雨那两天，旧码头那边的灯一直没灭。海匪没走，他们在等潮退。")
+DialogMgr.Say("老渔夫", "领头的是个络腮胡，腰里别一把弯刀，早年也是练过的。你要去，先把他手下那几个收拾了，别一个人闯到他跟前。")
+DialogMgr.Say("player", "我记住了。")
 DialogMgr.CompleteMission("鸡鸣岛的潮声")
 -- 2-老渔夫

@@ -5,9 +5,11 @@
 -- Cheats, because what a player earns between missions is not played here (script calls a
 -- player cannot make):
 --   * the player's level is set before each mission that asks for one (10, 14, 16, 18, 22, 26,
---     30, 40, 55);
+--     30, 32, 36, 40, 44, 47, 50, 53, 55, 58);
 --   * an abalone and two sea cucumbers (鸡鸣岛的潮声) are handed over;
---   * the seasoned fighter's life is restored before each story battle of story_early;
+--   * the seasoned fighter's life is restored before each story battle of story_early; from
+--     level 32 on (story_late) the fighter is set again with each level, stronger;
+--   * the money for 包打听's fragment (5000) is topped up when the purse holds less;
 --   * the player's constitution is set to 30 before the graduation match.
 include("common")
 
@@ -38,7 +40,8 @@ local function listed(m)
 end
 for _, m in ipairs({"新生报到", "武术社招新", "火车情侣的请求", "樱园的小偷", "武痴的挑战",
                     "子时之约", "残页的来历", "松林下的铁锹", "藏经阁的锁", "雪山之约",
-                    "鸡鸣岛的潮声", "毕业擂台"}) do
+                    "水鬼帮", "三片藏宝图", "鸡鸣岛的潮声", "海匪上岛", "海匪头子", "时候到了",
+                    "雪线之上", "雪山之巅的黑衣人", "毕业擂台"}) do
   assert(done(m), m .. " is completed")
   assert(listed(m), m .. " is in the completed tab")
 end
