@@ -135,3 +135,10 @@ function talk(person, option)
 end
 function stepOf(m) return MissionManager.GetStep(m) end
 function done(m) return MissionManager.IsCompleted(m) end
+
+-- What a play-through plays between two parts of the story: mission name -> functions run, in
+-- order, once that mission is done (the story files call interlude after each mission).
+Interludes = Interludes or {}
+function interlude(mission)
+  for _, play in ipairs(Interludes[mission] or {}) do play() end
+end

@@ -25,6 +25,7 @@ assert(h == 23 or h == 0 or h == 1, "the battle was at midnight, now " .. h)
 go("302宿舍")
 talk("林书白", "书白，你认得这张纸吗？")
 assert(done("子时之约"), "子时之约 done")
+interlude("子时之约")
 
 -- 残页的来历: the librarian, the archive in the stacks, the first cohort's photograph.
 GameMgr.Player.Level = 18
@@ -36,6 +37,7 @@ assert(stepOf("残页的来历") == 1, "the archive read")
 go("阶梯教室")
 talk("学生会主席", "能让我看看武术社第一届的合影吗？")
 assert(done("残页的来历"), "残页的来历 done")
+interlude("残页的来历")
 
 -- 松林下的铁锹: the park keeper's holes, the poachers at night, the first map fragment.
 GameMgr.Player.Level = 22
@@ -62,6 +64,7 @@ assert(InventoryMgr.GetItemNum("藏宝图碎片") >= 1, "the first map fragment"
 go("森林公园")
 talk("公园管理员", "挖坑的人我收拾了。")
 assert(done("松林下的铁锹"), "松林下的铁锹 done")
+interlude("松林下的铁锹")
 
 -- 藏经阁的锁: the abbot knows the fragment, tells the founders' story, keeps the door shut.
 GameMgr.Player.Level = 26
@@ -73,6 +76,7 @@ assert(stepOf("藏经阁的锁") == 1, "the story told at the library door")
 go("大雄宝殿")
 talk("佛光寺住持", "大师，藏经阁能让我进去看看吗？")
 assert(done("藏经阁的锁"), "藏经阁的锁 done")
+interlude("藏经阁的锁")
 assert(InventoryMgr.GetItemNum("藏宝图碎片") >= 1, "the fragment kept for later")
 
 -- 雪山之约: the president's home village, the ranger, 白狼王 on the summit, the call a day later.
@@ -95,3 +99,4 @@ assert(passHours(function() return stepOf("雪山之约") >= 3 end, 40), "the ra
 go("武术馆")
 talk("武术社社长", "社长，雪山的事办妥了。")
 assert(done("雪山之约"), "雪山之约 done")
+interlude("雪山之约")

@@ -32,6 +32,7 @@ go("海滨")
 waitFor("救生员")
 talk("救生员", "水鬼帮那几个，以后不会来了。")
 assert(done("水鬼帮"), "水鬼帮 done")
+interlude("水鬼帮")
 
 -- 三片藏宝图: the third fragment bought from 包打听, the three glued together in the bookshop.
 levelTo(36)
@@ -46,6 +47,7 @@ assert(InventoryMgr.GetItemNum("藏宝图碎片") == 3, "three fragments: the pi
 go("书店")
 talk("书店老板", "老板，能帮我把这三片拼起来吗？")
 assert(done("三片藏宝图"), "三片藏宝图 done")
+interlude("三片藏宝图")
 assert(InventoryMgr.GetItemNum("鸡鸣岛藏宝图") == 1 and InventoryMgr.GetItemNum("藏宝图碎片") == 0,
        "the three pieces became the map")
 
@@ -61,6 +63,7 @@ assert(passHours(function() return stepOf("鸡鸣岛的潮声") >= 2 end, 70), "
 go("鸡鸣岛")
 talk("老渔夫", "潮水退了，您要教我的是什么？")
 assert(done("鸡鸣岛的潮声"), "鸡鸣岛的潮声 done")
+interlude("鸡鸣岛的潮声")
 
 -- 海匪上岛: the fisherman's news on landing, the diggers at the old pier.
 levelTo(44)
@@ -72,6 +75,7 @@ assert(stepOf("海匪上岛") == 1, "the diggers driven off")
 go("鸡鸣岛")
 talk("老渔夫", "老人家，码头那边的海匪打发走了。")
 assert(done("海匪上岛"), "海匪上岛 done")
+interlude("海匪上岛")
 
 -- 海匪头子: the boss at the pier with the iron box; the lower volume.
 levelTo(47)
@@ -88,6 +92,7 @@ assert(InventoryMgr.GetItemNum("望川拳谱·下卷") == 1, "the lower volume i
 go("鸡鸣岛")
 talk("老渔夫", "箱子拿回来了，您认得它吗？")
 assert(done("海匪头子"), "海匪头子 done")
+interlude("海匪头子")
 
 -- 时候到了: the abbot opens the sutra hall; the upper volume and 陈远舟's letter.
 levelTo(50)
@@ -102,6 +107,7 @@ assert(InventoryMgr.GetItemNum("望川拳谱·上卷") == 1 and InventoryMgr.Get
 go("大雄宝殿")
 talk("佛光寺住持", "住持，信我看完了。")
 assert(done("时候到了"), "时候到了 done")
+interlude("时候到了")
 
 -- 雪线之上: the ranger's red flags, the ice bear, the summit.
 levelTo(53)
@@ -113,6 +119,7 @@ assert(stepOf("雪线之上") == 1, "the bear beaten, the summit reached")
 go("雪山")
 talk("护林员", "冰熊睡回去了，山顶上有人来过。")
 assert(done("雪线之上"), "雪线之上 done")
+interlude("雪线之上")
 
 -- 雪山之巅的黑衣人: by night on the summit the man in black unmasks and challenges.
 levelTo(55)
@@ -127,6 +134,7 @@ end
 go("武术馆")
 talk("武术社社长", "社长，有人要在毕业擂台上跟我打一场。")
 assert(done("雪山之巅的黑衣人"), "雪山之巅的黑衣人 done")
+interlude("雪山之巅的黑衣人")
 
 -- 毕业擂台: the constitution of 30, the duel against 萧寒山, the 拳谱 whole, the farewell.
 levelTo(58)
@@ -159,3 +167,4 @@ for i = 1, #summit.Contents do
 end
 talk("武术社社长", "社长，谢谢您这几年的照顾。")
 assert(done("毕业擂台"), "毕业擂台 done: the main story is over")
+interlude("毕业擂台")

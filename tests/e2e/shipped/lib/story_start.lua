@@ -9,6 +9,7 @@ assert(stepOf("新生报到") == 2, "the room seen")
 go("辅导员办公室")
 talk("辅导员", "老师，我的入住手续都办好了。")
 assert(done("新生报到"), "新生报到 done")
+interlude("新生报到")
 
 -- 武术社招新: the president's trial, the half-day wait, the walk into the gym, the suit.
 go("武术馆")
@@ -22,6 +23,7 @@ go("武术馆")
 assert(stepOf("武术社招新") == 3, "reported at the gym")
 talk("武术社社长", "社长，我来领社服了。")
 assert(done("武术社招新"), "武术社招新 done")
+interlude("武术社招新")
 
 -- 火车情侣的请求: offered in the shopping street from level 10.
 GameMgr.Player.Level = 10
@@ -31,6 +33,7 @@ talk("火车上的男生", "那伙人又来找你们麻烦了？")
 assert(stepOf("火车情侣的请求") == 1, "the thugs driven off")
 talk("火车上的女生", "事情解决了，以后放心逛街吧。")
 assert(done("火车情侣的请求"), "火车情侣的请求 done")
+interlude("火车情侣的请求")
 
 -- 樱园的小偷: the counsellor's request, the night in the cherry garden, the cousin.
 go("辅导员办公室")
@@ -42,6 +45,7 @@ talk("崔乐", "站住！樱园的东西是不是你拿的？")
 assert(stepOf("樱园的小偷") == 2, "the thief caught")
 talk("崔雪儿", "关于你堂弟的事……")
 assert(done("樱园的小偷"), "樱园的小偷 done")
+interlude("樱园的小偷")
 
 -- 武痴的挑战: a challenge on the way anywhere from level 14, the match on the sports ground.
 GameMgr.Player.Level = 14
@@ -51,3 +55,4 @@ go("操场")
 assert(stepOf("武痴的挑战") == 1, "the hired thugs beaten")
 talk("武痴", "你的帮手我都打发了，该你了吧？")
 assert(done("武痴的挑战"), "武痴的挑战 done")
+interlude("武痴的挑战")
