@@ -4,6 +4,10 @@
 -- 2-保安老周
 DialogMgr.Say("保安老周", "辛苦辛苦，喝口热茶。")
 DialogMgr.Say("保安老周", "喏，这颗亮晶晶的石头，是上礼拜一个翻墙的小子掉的，登记了一个礼拜也没人来认领。按规矩归拾到的人——我拾的，我送你。")
+if DialogMgr.CheckItem("失主的钥匙", 1, false) then
+  DialogMgr.AddItem("失主的钥匙", -1)
+  DialogMgr.Say("保安老周", "等等，你兜里那串挂小熊的钥匙——樱园有个女同学来问过三回了。放我这儿，失物登记本上记一笔，我替你还她。")
+end
 DialogMgr.Say("保安老周", "来来来，摆棋。让你一个车。")
 DialogMgr.CompleteMission("校园夜巡")
 -- 2-保安老周
