@@ -94,11 +94,14 @@ local missions = {
   {"酒保的托付", {"level", 40}, {"go", "老码头酒吧"}, {"talk", "酒保", "今晚怎么不擦杯子，发起呆来了？"},
    {"go", "鸡鸣岛"}, {"talk", "老渔夫", "老人家，酒吧的酒保托我给您带了酒。"}, {"go", "老码头酒吧"},
    {"talk", "酒保", "酒送到了，老人家还托我带句话。"}},
-  -- The old runner is met on the sports ground at dawn, three mornings running.
-  {"四十年的跑道", {"level", 45}, {"go", "操场"},
-   {"hours", function() return MissionManager.GetMissonSave("四十年的跑道") ~= nil end, 24},
-   {"hours", function() return stepOf("四十年的跑道") >= 1 end, 24},
-   {"hours", function() return done("四十年的跑道") end, 24}},
+  -- The old runner is on the sports ground from five to six in the morning, three mornings.
+  {"四十年的跑道", {"level", 45}, {"go", "操场"}, {"hours", between(5, 6), 24},
+   {"talk", "晨跑大爷", "大爷，您跑步怎么一点声音都没有？"},
+   {"talk", "晨跑大爷", "大爷，今天我跟您跑。"},
+   {"check", function() return stepOf("四十年的跑道") == 0 end, "not before the next morning"},
+   {"hours", function() return hour() ~= 5 end, 2}, {"hours", between(5, 6), 24},
+   {"talk", "晨跑大爷", "大爷，今天我跟您跑。"}, {"hours", function() return hour() ~= 5 end, 2},
+   {"hours", between(5, 6), 24}, {"talk", "晨跑大爷", "大爷，我又来了。"}},
   {"飞走的气球", {"level", 50}, {"go", "海上公园"}, {"talk", "卖气球的阿姨", "阿姨，您的气球怎么少了一大半？"},
    {"go", "鸡鸣岛"}, {"talk", "老渔夫", "老人家，桅杆上那串气球是您的？"}, {"go", "海上公园"},
    {"talk", "卖气球的阿姨", "阿姨，气球给您带回来了。"}},
@@ -124,6 +127,8 @@ for _, m in ipairs(missions) do
       InventoryMgr.AddItem(s[2], s[3], false)
     elseif what == "level" then
       GameMgr.Player.Level = s[2]
+    elseif what == "check" then
+      assert(s[2](), name .. ": " .. s[3])
     elseif what == "hours" then
       assert(hoursHere(s[2], s[3] or 24), name .. ": the hours passed (step " .. i - 1 .. ")")
     end
