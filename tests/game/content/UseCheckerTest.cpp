@@ -75,6 +75,8 @@ const std::vector<UseCase>& UseCases() {
       {"HandedOutByAConversation", Script("DialogMgr.AddItem(\"旧钥匙\", 1)\n"), true},
       // Each of these gives it a use.
       {"AnEffectOfUse", Effects({{{"Key", "送礼"}, {"Value", "5"}}}), false},
+      // Loot is there to be sold.
+      {"LootToSell", Effects({{{"Key", "战利品"}, {"Value", "1"}}}), false},
       {"CheckedByAConversation", Script("if DialogMgr.CheckItem(\"旧钥匙\", 1, true) then end\n"),
        false},
       {"CheckedAmongOthers",
