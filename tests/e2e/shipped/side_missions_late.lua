@@ -4,14 +4,16 @@
 -- with its name.
 -- Cheats (script calls a player cannot make): the player is made a seasoned fighter (common's
 -- seasoned()); the level each mission asks for is set before it ("level"); the side mission
--- 野猪王的獠牙 follows (野猪下山) is marked done; the herbs 白大夫 asks for (灵芝, 藏红花, 人参)
+-- 野猪王的獠牙 and 碳纤维登山杖 follow (野猪下山, the two monkey missions) are marked done; the herbs 白大夫 asks for (灵芝, 藏红花, 人参)
 -- are handed over ("give"), because gathering is not played here.
 include("common")
 
 newGame("林秋")
 seasoned()
-MissionManager.AcceptMission("野猪下山", false)
-MissionManager.CompleteMission("野猪下山")
+for _, m in ipairs({"野猪下山", "猴子猴孙", "猴王的教训"}) do
+  MissionManager.AcceptMission(m, false)
+  MissionManager.CompleteMission(m)
+end
 step(2)
 
 local function canClick(label)
@@ -75,6 +77,9 @@ local missions = {
    {"talk", "铁匠老韩", "我来拉风箱。"},
    {"hours", function() return stepOf("打铁帮工") >= 2 end, 6},
    {"talk", "铁匠老韩", "活儿干完了，韩师傅。"}},
+  {"碳纤维登山杖", {"level", 22}, {"go", "城郊"}, {"talk", "登山客", "你的登山杖找回来了吗？"},
+   {"go", "森林公园"}, {"talk", "公园管理员", "猴子交出来的东西里，有没有一根登山杖？"}, {"go", "城郊"},
+   {"talk", "登山客", "登山杖给你带回来了……一半。"}},
   {"江边的画眉", {"level", 25}, {"go", "江湾镇"}, {"hours", between(5, 11), 24},
    {"talk", "遛鸟大爷", "大爷，今天怎么没听见画眉叫？"}, {"go", "松园"}, {"go", "江湾镇"},
    {"hours", between(5, 11), 24}, {"talk", "遛鸟大爷", "大爷，您的画眉找回来了。"}},
