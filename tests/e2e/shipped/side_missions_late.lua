@@ -114,6 +114,9 @@ local missions = {
    {"talk", "护林员", "我去雪线下面采药。"},
    {"hours", function() return stepOf("雪线采药") >= 2 end, 6},
    {"talk", "护林员", "药材采回来了，您看看。"}},
+  -- The chess ending: the first answer of each move is taken, two good moves of three.
+  {"老周的残局", {"level", 57}, {"go", "校门口"}, {"talk", "保安老周", "周叔，今天下一盘？"},
+   {"talk", "保安老周", "周叔，残局摆上，我再来。"}},
   {"失物招领", {"level", 55}, {"go", "火车站"}, {"talk", "检票员", "师傅，失物招领处怎么堆成山了？"},
    {"go", "站台"}, {"talk", "车站大叔", "大叔，这个旅行袋是您的吧？"}, {"go", "火车站"},
    {"talk", "检票员", "失主找到了，就是站台上那位大叔。"}},
