@@ -3,9 +3,10 @@
 -- hours out by walking. Each mission is a list of steps played in order; a broken one fails here
 -- with its name.
 -- Cheats (script calls a player cannot make): the player is made a seasoned fighter (common's
--- seasoned()); the level each mission asks for is set before it ("level"); the side mission
--- 野猪王的獠牙 and 碳纤维登山杖 follow (野猪下山, the two monkey missions) are marked done; the herbs 白大夫 asks for (灵芝, 藏红花, 人参)
--- are handed over ("give"), because gathering is not played here.
+-- seasoned()); the level each mission asks for is set before it ("level"); the side missions
+-- 野猪王的獠牙 and 碳纤维登山杖 follow (野猪下山 and the two monkey missions) are marked done;
+-- the herbs 白大夫 asks for (灵芝, 藏红花, 人参) are handed over ("give"), because gathering is
+-- not played here.
 include("common")
 
 newGame("林秋")
