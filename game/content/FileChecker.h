@@ -51,6 +51,7 @@ std::unique_ptr<FileChecker> MakeRecipeChecker();
 std::unique_ptr<FileChecker> MakeMinigameChecker();
 std::unique_ptr<FileChecker> MakeDialogueChecker();
 std::unique_ptr<FileChecker> MakeSourceChecker();
+std::unique_ptr<FileChecker> MakeUseChecker();
 std::unique_ptr<FileChecker> MakeBookChecker();
 
 }  // namespace tolvarin

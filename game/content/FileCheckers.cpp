@@ -23,6 +23,7 @@ const std::vector<std::unique_ptr<FileChecker>>& FileCheckers() {
     list.push_back(MakeMinigameChecker());
     list.push_back(MakeDialogueChecker());
     list.push_back(MakeSourceChecker());
+    list.push_back(MakeUseChecker());
     list.push_back(MakeBookChecker());
     return list;
   }();

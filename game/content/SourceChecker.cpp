@@ -70,10 +70,11 @@ class SourceChecker final : public FileChecker {
   }
 
   // Every item in the catalogue should come from somewhere in play (a shop, a drop, gathering,
-  // fishing, a reward, a recipe, a conversation's AddItem or a bag). The shipped catalogue still
-  // has items waiting for a source, so this is a count: at most one item in twelve may lack one.
+  // fishing, a reward, a recipe, a conversation's AddItem or a bag): each one without is named on
+  // its own line, and the count says how many there are against the share once allowed.
   void Counts(CheckContext& c, bool asProblems) const override {
     if (!asProblems || !c.Complete(ContentFileId::InternalData)) return;
+    Catalogue(c);
     const auto& items = c.Data().Items;
     std::vector<std::string> unsourced;
     for (const ItemBase& item : items) {
@@ -162,6 +163,20 @@ class SourceChecker final : public FileChecker {
         c.Problem(ContentFileId::InternalData, ContentSet::Label(item.Name, i),
                   At("Items", i) + ".Name", "the gift " + Quoted(item.Name) + kNoSource);
       }
+    }
+  }
+
+  // Each item on its own line, where it is defined, so the one to mend is plain.
+  static void Catalogue(CheckContext& c) {
+    const auto& items = c.Data().Items;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+      const ItemBase& item = items[i];
+      if (item.Name.empty() || c.FindItem(item.Name) != &item || c.IsObtainable(item.Name))
+        continue;
+      c.Problem(ContentFileId::InternalData, ContentSet::Label(item.Name, i),
+                At("Items", i) + ".Name",
+                "no shop, drop, spot, reward, recipe, conversation or bag provides " +
+                    Quoted(item.Name) + "; give it a source or remove it");
     }
   }
 

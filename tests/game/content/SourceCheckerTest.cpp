@@ -85,6 +85,15 @@ TEST_F(BreakOne, ItemsFromNowhereAreCounted) {
                       "\"无主的信物\""));
 }
 
+// Each item from nowhere is also named on a line of its own, where it is defined.
+TEST_F(BreakOne, EachItemFromNowhereHasItsLine) {
+  AddOrphan()(*this);
+  EXPECT_TRUE(HasLine(Check(CheckCounts),
+                      "InternalData.json: 无主的信物 (#4): Items[4].Name: no shop, drop, spot, "
+                      "reward, recipe, conversation or bag provides \"无主的信物\""))
+      << Lines(Check(CheckCounts));
+}
+
 // An item the game itself hands out by name (here the level gift) has a source.
 TEST_F(BreakOne, AnItemTheGameHandsOutHasASource) {
   Edit("InternalData.json", [](Json& j) { j["Items"].push_back(Orphan(1100, "升级礼包", 0)); });
