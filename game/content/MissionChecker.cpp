@@ -203,9 +203,22 @@ class MissionChecker final : public FileChecker {
     }
   }
 
+  // A player finds at least two missions asking for their level in every band of five levels
+  // (0-4, 5-9, ... 55-60): the story never leaves a stretch of levels empty.
+  static int BandsWithTwo(const std::vector<Mission>& missions) {
+    constexpr int kBands = 12;
+    int perBand[kBands] = {};
+    for (const Mission& m : missions)
+      ++perBand[std::clamp(m.Conditions.NeedLevel / 5, 0, kBands - 1)];
+    return static_cast<int>(
+        std::count_if(std::begin(perBand), std::end(perBand), [](int n) { return n >= 2; }));
+  }
+
   void Counts(CheckContext& c, bool asProblems) const override {
     const auto& missions = c.Data().Missions;
-    Count(c, kFile, "missions", static_cast<int>(missions.size()), 30, asProblems);
+    Count(c, kFile, "missions", static_cast<int>(missions.size()), 58, asProblems);
+    Count(c, kFile, "level bands of five to 60 with two missions", BandsWithTwo(missions), 12,
+          asProblems);
     if (!asProblems) return;
     CheckDescriptions(c, ViewOf(kFile, missions, true));
     if (!c.Complete(kFile)) return;

@@ -912,6 +912,24 @@ TEST_F(BrokenContent, CountsAreKeptAndBecomeProblemsOnlyWhenAsked) {
   EXPECT_TRUE(HasLine(counted, "InternalData.json: items: 4, at least 180 wanted"));
   EXPECT_FALSE(HasLine(counted, "ShowTime windows within a day")) << Lines(counted);
   EXPECT_FALSE(HasLine(counted, "林小雨")) << "three lines do for an ordinary person";
+  EXPECT_TRUE(HasLine(counted,
+                      "MissionData.json: level bands of five to 60 with two missions: 0, at least "
+                      "12 wanted"));
+
+  // Two missions make a band; a level past 60 counts in the last one.
+  Edit("MissionData.json", [](Json& j) {
+    const Json first = j[0];
+    for (int level : {3, 4, 57, 99, 30}) {
+      Json m = first;
+      m["Id"] = 100 + level;
+      m["Name"] = "任务" + std::to_string(level);
+      m["Conditions"]["NeedLevel"] = level;
+      j.push_back(m);
+    }
+  });
+  EXPECT_TRUE(HasLine(Check(CheckCounts),
+                      "MissionData.json: level bands of five to 60 with two missions: 2, at least "
+                      "12 wanted"));
 
   // Whatever a player reads needs its text.
   Edit("InternalData.json", [](Json& j) { j["Items"][0]["Description"] = ""; });
