@@ -165,6 +165,6 @@ for i = 1, #summit.Contents do
     assert(not summit.Contents[i].Show, "萧寒山 has left the summit")
   end
 end
-talk("武术社社长", "社长，谢谢您这几年的照顾。")
+talk("武术社社长", "社长，谢谢您这一年的照顾。")
 assert(done("毕业擂台"), "毕业擂台 done: the main story is over")
 interlude("毕业擂台")
