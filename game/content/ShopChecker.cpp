@@ -5,6 +5,7 @@
 #include "game/content/CheckTables.h"
 #include "game/content/CheckText.h"
 #include "game/content/FileChecker.h"
+#include "game/items/EquipmentBase.h"
 
 // TradeData: the shops, named like the person or the object that keeps them.
 namespace tolvarin {
@@ -92,6 +93,13 @@ class ShopChecker final : public FileChecker {
                     Quoted(slot.Name) +
                         " is a book, an art or a title of quality RARE or better; it needs a "
                         "level gate (NeedLevel above 0)");
+        }
+        // Gear that cannot be worn yet is not offered yet: the entry opens at the wearing level.
+        if (const EquipmentBase* gear = slot.Type == 1 ? c.FindEquip(slot.Name) : nullptr;
+            gear != nullptr && gear->Level > slot.NeedLevel) {
+          c.Problem(kFile, label, at + ".NeedLevel",
+                    Quoted(slot.Name) + " is worn from level " + std::to_string(gear->Level) +
+                        "; its entry opens at level " + std::to_string(slot.NeedLevel));
         }
         if (slot.PriceType == 2 && !c.HasItem(slot.PriceItem)) {
           c.Problem(kFile, label, at + ".PriceItem",

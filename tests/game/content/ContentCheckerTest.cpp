@@ -250,6 +250,9 @@ const std::vector<BreakCase>& ReferenceCases() {
                   j["Items"][3]["Quality"] = 5;
                 }),
        "TradeData.json: 小卖部 (#0): Slots[2].NeedLevel: \"食谱：煎蛋\" is a book"},
+      {"GearSoldBeforeItsLevel", EditFile("EquipData.json", [](Json& j) { j[0]["Level"] = 12; }),
+       "TradeData.json: 小卖部 (#0): Slots[1].NeedLevel: \"木剑\" is worn from level 12; its entry "
+       "opens at level 0"},
       {"RewardOfNoItem",
        EditFile("MissionData.json", [](Json& j) { j[0]["Rewards"]["Items"][0]["Key"] = "可乐"; }),
        "MissionData.json: 新生报到 (#0): Rewards.Items[0].Key: no item named \"可乐\""},
