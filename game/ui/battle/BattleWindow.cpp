@@ -44,6 +44,10 @@ engine::ui::Label& AddCounter(engine::ui::Widget& parent, const char* name, floa
   label.Height = 60.0f;
   label.FontSize = Theme::BodySize;
   label.Wrap = false;
+  // The counters share one line: a larger text size grows each inside its own box.
+  label.ScalesBox = false;
+  label.BestFit = true;
+  label.MaxFontSize = static_cast<int>(Theme::BodySize);
   label.Vertical = engine::ui::VAlign::Middle;
   label.TextColor = engine::Color{0.97f, 0.93f, 0.85f, 1};
   return label;
@@ -300,6 +304,7 @@ void BattleWindow::BattleReceiveLog() {
   line.BestFit = true;
   line.MaxFontSize = 24;
   line.MinFontSize = 14;
+  line.ScalesBox = false;  // the log keeps its lines inside its panel at any text size
   line.Vertical = engine::ui::VAlign::Middle;
   line.TextColor = Theme::Ink();
   while (static_cast<int>(logTrans->ChildCount()) > MaxLogNum)

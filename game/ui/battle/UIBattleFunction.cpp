@@ -48,6 +48,9 @@ engine::ui::Label& AddCaption(engine::ui::Widget& row, const char* name, const c
   label.Height = kRowHeight;
   label.FontSize = Theme::BodySize;
   label.Wrap = false;
+  label.ScalesBox = false;  // in a row of buttons: it grows inside its own box
+  label.BestFit = true;
+  label.MaxFontSize = static_cast<int>(Theme::BodySize);
   label.Vertical = engine::ui::VAlign::Middle;
   label.TextColor = Theme::Ink();
   return label;
@@ -79,6 +82,9 @@ UIBattleFunction::UIBattleFunction() : Widget("UIBattleFunction") {
   hint.Height = kRowHeight;
   hint.FontSize = Theme::CaptionSize;
   hint.Wrap = false;
+  hint.ScalesBox = false;
+  hint.BestFit = true;
+  hint.MaxFontSize = static_cast<int>(Theme::CaptionSize);
   hint.Vertical = engine::ui::VAlign::Middle;
   hint.TextColor = Theme::WithAlpha(Theme::Ink(), 0.6f);
 

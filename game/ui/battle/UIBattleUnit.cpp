@@ -36,6 +36,11 @@ engine::ui::Label& AddLabel(engine::ui::Widget& parent, const char* name, float 
   auto& label = parent.Add<engine::ui::Label>(name);
   label.FontSize = size;
   label.Wrap = false;
+  // A line of a fixed card: a larger text size grows the font inside its box, never over the next.
+  label.ScalesBox = false;
+  label.BestFit = true;
+  label.MaxFontSize = static_cast<int>(size);
+  label.MinFontSize = 12;
   label.TextColor = Theme::Ink();
   label.Vertical = engine::ui::VAlign::Middle;
   return label;
@@ -144,14 +149,14 @@ UIBattleUnit::UIBattleUnit(std::string name, bool inversePos)
   place(*level_, kPad + 42.0f, 30.0f);
   hpBar_ = &Add<engine::ui::Bar>("HpBar");
   hpBar_->FillColor = engine::Color{0.78f, 0.22f, 0.18f, 1};
-  place(*hpBar_, kPad + 80.0f, 18.0f);
+  place(*hpBar_, kPad + 78.0f, 16.0f);
   hpText_ = &AddLabel(*this, "HpText", 22.0f);
-  place(*hpText_, kPad + 98.0f, 28.0f);
+  place(*hpText_, kPad + 96.0f, 36.0f);
   mpBar_ = &Add<engine::ui::Bar>("MpBar");
   mpBar_->FillColor = engine::Color{0.22f, 0.45f, 0.8f, 1};
-  place(*mpBar_, kPad + 130.0f, 18.0f);
+  place(*mpBar_, kPad + 136.0f, 16.0f);
   mpText_ = &AddLabel(*this, "MpText", 22.0f);
-  place(*mpText_, kPad + 148.0f, 28.0f);
+  place(*mpText_, kPad + 154.0f, 36.0f);
 
   auto& buffs = Add<UIBattleBuff>();
   buffs.AnchorMinX = 0.0f;
@@ -228,8 +233,8 @@ void UIBattleUnit::UIInit(const BattleUnit& unit) {
   level_->SetText("Lv." + std::to_string(n.GetLevel()));
   hpBar_->SetValue(1.0f);
   mpBar_->SetValue(1.0f);
-  hpText_->SetText("生命 " + BattleText::TwoDecimals(n.GetHp()));
-  mpText_->SetText("内力 " + BattleText::TwoDecimals(n.GetMp()));
+  hpText_->SetText("生命 " + BattleText::TwoDecimals(std::max(0.0f, n.GetHp())));
+  mpText_->SetText("内力 " + BattleText::TwoDecimals(std::max(0.0f, n.GetMp())));
   const bool player = unit.Kind == 0 && IsThePlayer(n);
   portrait_->SetEnemy(unit.Kind == 1);
   portrait_->SetNpc(n.Name, player, PlayerPortraitId());
@@ -261,8 +266,8 @@ void UIBattleUnit::BattleUpdate() {
   const NpcData& n = u->Unit;
   hpBar_->SetValue(Share(n.GetHp(), n.MaxHp));
   mpBar_->SetValue(Share(n.GetMp(), n.MaxMp));
-  hpText_->SetText("生命 " + BattleText::TwoDecimals(n.GetHp()));
-  mpText_->SetText("内力 " + BattleText::TwoDecimals(n.GetMp()));
+  hpText_->SetText("生命 " + BattleText::TwoDecimals(std::max(0.0f, n.GetHp())));
+  mpText_->SetText("内力 " + BattleText::TwoDecimals(std::max(0.0f, n.GetMp())));
 }
 
 void UIBattleUnit::UpdateBuffs() {
