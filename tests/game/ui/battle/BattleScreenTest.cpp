@@ -146,6 +146,7 @@ TEST_F(BattleScreenTest, HitsHealsDeathsAndStatesReachThePanels) {
   EXPECT_FALSE(foe->DeadShown());
   Engine().ChangeHp(1, -1000.0f, true);
   EXPECT_TRUE(foe->DeadShown());
+  EXPECT_EQ(foe->HpText(), "生命 0.00") << "a blow past the last point shows no negative life";
   EXPECT_TRUE(Engine().AwaitingQuit());
 }
 
