@@ -74,11 +74,16 @@ InteractWindow::InteractWindow() : BaseWindow(WndName) {
     label.Height = height;
     label.FontSize = size;
     label.TextColor = Theme::Ink();
+    // Beside the picture: a larger text size grows the font inside the box, not over the picture.
+    label.ScalesBox = false;
+    label.BestFit = true;
+    label.MaxFontSize = static_cast<int>(size);
+    label.MinFontSize = 16;
     return label;
   };
   name_ = &addText("Name", Theme::TitleSize, -kPad, 80.0f);
   name_->Wrap = false;
-  kind_ = &addText("Kind", Theme::CaptionSize, -kPad - 84.0f, 40.0f);
+  kind_ = &addText("Kind", Theme::CaptionSize, -kPad - 84.0f, 50.0f);
   kind_->TextColor = Theme::Vermilion();
   description_ = &addText("Description", Theme::BodySize, -kPad - 140.0f, 260.0f);
 
