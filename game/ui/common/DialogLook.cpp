@@ -11,9 +11,11 @@ using engine::ui::Theme;
 
 namespace {
 
-// Centred ink text of `size` that shrinks down to the caption size to fit.
+// Centred ink text of `size` that shrinks down to the caption size to fit; a larger text size
+// grows it inside its box, so it never leaves the card.
 void FitText(engine::ui::Label& label, float size, bool wrap) {
   label.FontSize = size;
+  label.ScalesBox = false;
   label.Horizontal = engine::ui::HAlign::Center;
   label.Vertical = engine::ui::VAlign::Middle;
   label.TextColor = Theme::Ink();

@@ -47,6 +47,7 @@ engine::ui::Label& DetailPanelLook::AddField(engine::ui::Widget& card, const std
   label.BestFit = true;
   label.MaxFontSize = static_cast<int>(size);
   label.MinFontSize = static_cast<int>(Theme::CaptionSize) - 6;
+  label.ScalesBox = false;
   label.Vertical = engine::ui::VAlign::Middle;
   return label;
 }
@@ -65,6 +66,7 @@ engine::ui::Label& DetailPanelLook::AddBlock(engine::ui::Widget& card, const std
   label.BestFit = true;
   label.MaxFontSize = static_cast<int>(Theme::BodySize);
   label.MinFontSize = static_cast<int>(Theme::CaptionSize) - 6;
+  label.ScalesBox = false;
   return label;
 }
 

@@ -77,6 +77,7 @@ InteractItemWindow::InteractItemWindow() : BaseWindow(WndName) {
   type.FontSize = Theme::BodySize;
   type.TextColor = Theme::Ink();
   type.Wrap = false;
+  type.ScalesBox = false;
   type_ = type.Ref();
 
   auto& description = card.Add<engine::ui::Label>("Description");
@@ -94,6 +95,7 @@ InteractItemWindow::InteractItemWindow() : BaseWindow(WndName) {
   description.BestFit = true;
   description.MaxFontSize = static_cast<int>(Theme::BodySize);
   description.MinFontSize = static_cast<int>(Theme::CaptionSize) - 4;
+  description.ScalesBox = false;  // beside the icon: a larger text size grows it inside the card
   description_ = description.Ref();
 
   auto& row = DialogLook::AddButtonRow(card);
