@@ -77,6 +77,12 @@ SayDialog::SayDialog() : BaseWindow(WndName) {
   body.AnchorMaxX = body.AnchorMaxY = 1.0f;
   body.FontSize = 38.0f;
   body.TextColor = Theme::Ink();
+  // The line stays in the band beside the portrait at any text size: the font grows inside the
+  // box, and a long line shrinks to fit.
+  body.ScalesBox = false;
+  body.BestFit = true;
+  body.MaxFontSize = 38;
+  body.MinFontSize = static_cast<int>(Theme::CaptionSize);
   body_ = &body;
 
   auto& hint = band.Add<engine::ui::Label>("Hint", "▼");
