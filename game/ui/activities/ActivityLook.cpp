@@ -21,6 +21,9 @@ engine::ui::Label& ActivityLook::AddLabel(engine::Node& parent, std::string name
   Place(label, x, y, w, h);
   label.FontSize = size;
   label.MaxFontSize = static_cast<int>(size);
+  // Laid out beside others: a larger text size grows it inside its box, shrinking to fit.
+  label.ScalesBox = false;
+  label.BestFit = true;
   return label;
 }
 

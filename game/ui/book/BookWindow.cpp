@@ -35,6 +35,8 @@ BookWindow::BookWindow() : BaseWindow(WndName) {
   content.Width = kWidth - 2 * kPad;
   content.FontSize = Theme::BodySize;
   content.TextColor = Theme::Ink();
+  // The page keeps its width at any text size; larger text wraps into more lines to scroll.
+  content.ScalesBox = false;
   contentRect_ = &scroll;
   content_ = &content;
 

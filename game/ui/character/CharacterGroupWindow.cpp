@@ -88,7 +88,6 @@ CharacterGroupWindow::CharacterGroupWindow() : BaseWindow(WndName) {
   description.Vertical = engine::ui::VAlign::Top;
   description.BestFit = true;
   description.MaxFontSize = static_cast<int>(Theme::BodySize);
-  description.ScalesBox = false;  // a larger text size grows it inside the card, not past it
 
   const char* buttons[] = {"出战/休息", "详细信息", "功法", "技能"};
   for (int i = 0; i < 4; ++i) {
@@ -156,12 +155,10 @@ void CharacterGroupWindow::UpdateList() {
         ScreenParts::AddLabel(entry, "Name", 0.0f, 240.0f, kCellWidth, 40.0f, Theme::CaptionSize);
     name.Horizontal = engine::ui::HAlign::Center;
     name.Wrap = false;
-    name.ScalesBox = false;
     name.SetText(member.Npc.Name);
     auto& state =
         ScreenParts::AddLabel(entry, "State", 0.0f, 276.0f, kCellWidth, 40.0f, Theme::CaptionSize);
     state.Horizontal = engine::ui::HAlign::Center;
-    state.ScalesBox = false;
     state.SetText(member.IsEquiped ? InPartyText : RestText);
     state.TextColor = member.IsEquiped ? Theme::Vermilion() : Theme::WithAlpha(Theme::Ink(), 0.6f);
     const int index = static_cast<int>(i);

@@ -66,7 +66,6 @@ CharacterWindow::CharacterWindow() : BaseWindow(WndName) {
       &ScreenParts::AddLabel(card, "Description", a, y, 620.0f, 110.0f, Theme::CaptionSize);
   description_->Vertical = engine::ui::VAlign::Top;
   // A long description at a large text size shrinks inside its box, clear of the column beside.
-  description_->ScalesBox = false;
   description_->BestFit = true;
   description_->MaxFontSize = static_cast<int>(Theme::CaptionSize);
   description_->MinFontSize = 16;
@@ -86,14 +85,12 @@ CharacterWindow::CharacterWindow() : BaseWindow(WndName) {
   auto& yang =
       ScreenParts::AddLabel(card, "YangCaption", a, y - 12.0f, 110.0f, 40.0f, Theme::CaptionSize);
   yang.SetText("阳");
-  yang.ScalesBox = false;
   bars_.push_back(
       &ScreenParts::AddBar(card, "YangBar", a + 120.0f, y, 500.0f, 16.0f, SkillManager::YangColor));
   y += 44.0f;
   auto& yin =
       ScreenParts::AddLabel(card, "YinCaption", a, y - 12.0f, 110.0f, 40.0f, Theme::CaptionSize);
   yin.SetText("阴");
-  yin.ScalesBox = false;
   bars_.push_back(
       &ScreenParts::AddBar(card, "YinBar", a + 120.0f, y, 500.0f, 16.0f, SkillManager::YinColor));
 

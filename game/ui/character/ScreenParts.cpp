@@ -25,6 +25,9 @@ engine::ui::Label& ScreenParts::AddLabel(engine::Node& parent, std::string name,
   label.FontSize = size;
   label.TextColor = Theme::Ink();
   label.Vertical = engine::ui::VAlign::Middle;
+  // A part of a laid-out screen: a larger text size grows the font inside the box, so the part
+  // never spreads over its neighbours.
+  label.ScalesBox = false;
   return label;
 }
 

@@ -195,7 +195,7 @@ assert(InventoryMgr.GetItemNum("泡面") == 2, "the empty choice takes nothing")
 player_state()
 
 -- The detail window with a picture.
-MessageHelper.ShowDetailMessage("望川大学始建于江湾镇的老码头旁，百年来书声不绝。", "校史",
+MessageHelper.ShowDetailMessage("望川大学始建于江湾镇的老码头旁，六十年来书声不绝。", "校史",
                                 {"Icons/Scenes/校门口"})
 step(2)
 assert(visible("校史") and visible("书声不绝"), "the detail window")
