@@ -5,7 +5,7 @@ DialogMgr.Say("萧寒山", "……你收手了。")
 DialogMgr.Say("player", "这是擂台，不是报仇。")
 DialogMgr.Narrate("萧寒山低头看着自己的手，看了很久。然后他转过身，朝台下那个拄拐的老人，深深地鞠了一躬。")
 DialogMgr.Say("陈远舟", "寒山，四十年了。你那一拳要是也这么收一下，咱们四个现在还在一张桌子上喝酒。")
-DialogMgr.Say("萧寒山", "远舟……对不起。这句话，我在雪山上说了四十年，今天才说出口。")
+DialogMgr.Say("萧寒山", "远舟……对不起。这句话，我在心里说了四十年，今天才说出口。")
 DialogMgr.Narrate("崔雪儿从人群里挤了上来，怀里抱着一个旧木匣。")
 DialogMgr.Say("崔雪儿", "奶奶让我交给你的，说是中卷。她还说：三卷合起来，才叫望川拳谱。")
 if DialogMgr.CheckItem("望川拳谱·上卷", 1, false) and DialogMgr.CheckItem("望川拳谱·下卷", 1, false) then

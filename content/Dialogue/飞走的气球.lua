@@ -7,7 +7,7 @@ DialogMgr.Say("老渔夫", "昨天傍晚刮大风，这一团气球从海上飘�
 DialogMgr.Narrate("老渔夫三两下爬上桅杆，比你想象的利索得多。他一根一根地把线解开，把整团气球交到你手里，一个都没破。")
 DialogMgr.Say("老渔夫", "拿好，别再让风抢了。海上的风，抢东西从来不还。")
 if DialogMgr.CheckItem("藏宝图碎片", 1, false) then
-  DialogMgr.Say("老渔夫", "还有，你兜里露出来的那个纸角，塞好。这几个月岛背面那帮人，见人就打听的就是这种破纸片。")
+  DialogMgr.Say("老渔夫", "还有，你兜里露出来的那个纸角，塞好。这阵子海上打听这种破纸片的，可不止一拨人。")
 end
 DialogMgr.UpdateMiss("飞走的气球")
 -- 1-老渔夫
