@@ -11,6 +11,6 @@ if hour >= 19 or hour < 5 then
   DialogMgr.Say("海匪头子", "那就按岸上的规矩来：谁拳头硬，就是谁的。")
   DialogMgr.StoryBattle("海匪头子")
 else
-  DialogMgr.Narrate("白天的旧码头只有几只海鸥在坑边上踱步。礁石后面的湾里泊着一条船，甲板上一个人影也没有。")
+  DialogMgr.Narrate("白天的旧码头只剩几个留守的小喽啰，在坑边打着盹。礁石后面的湾里泊着一条船，甲板上一个人影也没有。")
   DialogMgr.Say("player", "（老渔夫说他天黑以后才回来取水。等天黑再来。）")
 end

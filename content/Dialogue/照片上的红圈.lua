@@ -35,6 +35,6 @@ DialogMgr.Say("崔月华", "中卷里记的是我那一份。我力气小，拳�
 DialogMgr.Narrate("老人拿起柜台上的一把鸡毛掸子，手腕一转，掸子画出一个又一个圆，一圈缠着一圈。")
 DialogMgr.AddSkill("流云柔剑", 0, "")
 DialogMgr.Say("崔月华", "拳谱的事，你们知道了，就别再往外说。中卷在崔家，就在崔家。")
-DialogMgr.Say("崔雪儿", "放心。从今天起，这是我这辈子做过的最不赚钱的一笔买卖。")
+DialogMgr.Say("崔雪儿", "放心。这是我这辈子做过的最不赚钱的一笔买卖，我认了。")
 DialogMgr.CompleteMission("照片上的红圈")
 -- 2-崔月华
