@@ -17,7 +17,7 @@ if DialogMgr.CheckItem("望川拳谱·上卷", 1, false) and DialogMgr.CheckItem
   DialogMgr.Narrate("你翻开第一页，上面只有一行字：拳从脚下起，收得住，才算会。你照着谱上的图比划了一遍，四个人的拳路在你手上连成了一套。")
   DialogMgr.AddSkill("望川拳", 0, "")
 else
-  DialogMgr.Say("佛光寺住持", "上卷、下卷都在施主手里，中卷也到了。等施主把三卷带齐，老衲给你们缝成一本。")
+  DialogMgr.Say("佛光寺住持", "中卷到了。等施主把上卷、下卷也带在身上，老衲给你们缝成一本。")
 end
 DialogMgr.Say("萧寒山", "我说过，输了就不再踏进望川一步。")
 DialogMgr.Say("萧寒山", "梦希那孩子……替我跟她说一声，我这辈子教她的东西，就最后这一场是对的。")
