@@ -14,7 +14,7 @@ if DialogMgr.CheckItem("望川拳谱·上卷", 1, false) and DialogMgr.CheckItem
   DialogMgr.Narrate("住持取出针线，就在擂台边上，把三卷书重新缝成了一册。封面上那四个字，四个人的笔迹挨在一起，终于又是一本完整的书。")
   DialogMgr.AddItem("望川拳谱", 1)
   DialogMgr.Say("佛光寺住持", "拳谱交给施主。远舟、月华和老衲都老了，它该往下传了。")
-  DialogMgr.Narrate("你翻开第一页，上面只有一行字：拳从脚下起，收得住，才算会。你照着谱上的图比划了一遍，四个人的拳路在你手上连成了一套。")
+  DialogMgr.Narrate("你翻开书，扉页上不知是谁添了一行字：拳从脚下起，收得住，才算会。你照着谱上的图比划了一遍，四个人的拳路在你手上连成了一套。")
   DialogMgr.AddSkill("望川拳", 0, "")
 else
   DialogMgr.Say("佛光寺住持", "中卷到了。等施主把上卷、下卷也带在身上，老衲给你们缝成一本。")
