@@ -4,7 +4,7 @@ if hour >= 6 and hour < 20 then
   DialogMgr.Narrate("湖边只有几个钓鱼的人，柳树底下空空荡荡。")
   DialogMgr.Say("岳梦希", "信上说的是夜里。天黑了再来吧。")
 else
-  DialogMgr.Narrate("夜里的映雪湖黑得像一块墨。湖边的柳树下站着几个黑布蒙面的人，一动不动，仿佛已经等了很久。")
+  DialogMgr.Narrate("夜深了，湖面上连一点月光都没有。岸边的柳树下站着几个蒙着脸的人，一动不动，连衣角都不晃一下。")
   DialogMgr.Say("寒山门人", "岳师妹，师父问你：东西在哪儿？")
   DialogMgr.Say("岳梦希", "我不是你们的师妹。")
   DialogMgr.Say("岳梦希", "替我带句话给他：我看清楚了。那头站着的，不是我的仇人。")

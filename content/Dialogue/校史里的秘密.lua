@@ -3,7 +3,7 @@
 
 -- 1-学生会主席
 DialogMgr.AddItem("旧照片", -1)
-DialogMgr.Say("学生会主席", "这是……武术社第一届的社员合影！你看后排这个人，像不像现在的社长？")
+DialogMgr.Say("学生会主席", "这是……武术社第一届的社员合影！你看左边这个人，像不像现在的社长？")
 DialogMgr.Say("学生会主席", "这张照片一定要放进展览。谢谢你！")
 DialogMgr.CompleteMission("校史里的秘密")
 -- 1-学生会主席

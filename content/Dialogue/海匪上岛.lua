@@ -5,7 +5,7 @@
 DialogMgr.Say("老渔夫", "撵走了？好，好。沙滩还能救。")
 if DialogMgr.CheckItem("鸡鸣岛藏宝图", 1, false) then
   DialogMgr.Say("player", "老人家，您再看看这张图。他们老大说“用不着了”，是什么意思？")
-  DialogMgr.Narrate("老渔夫把地图凑到马灯底下，看了很久，手指在那个叉旁边停住了。")
+  DialogMgr.Narrate("老渔夫把地图凑到眼前，看了很久，手指在那个叉旁边停住了。")
   DialogMgr.Say("老渔夫", "叉不在沙滩上。你看这个角，画的是码头尽头那块礁石，退大潮的时候才露出来。")
   DialogMgr.Say("老渔夫", "前天夜里正好是大退潮。那个络腮胡一个人上岛……哼，他手下的人还在沙滩上瞎刨，他自己早把东西揣走了。")
   DialogMgr.Say("player", "那箱子现在在他手上？")

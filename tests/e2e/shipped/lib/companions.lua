@@ -253,7 +253,7 @@ CompanionStory["崔雪儿"] = function()
   assert(stepOf(m) == 1, "the grandmother's story")
   -- The masked men come at one in the morning; after a lost fight, the next night.
   fight(m, 2, function() passHours(function() return stepOf(m) >= 2 end, 30) end)
-  talkAt("江湾镇", "崔月华", "奶奶，那半部拳谱还在吗？")
+  talkAt("江湾镇", "崔月华", "奶奶，那卷拳谱还在吗？")
   assert(done(m), m .. " done")
 end
 

@@ -97,7 +97,7 @@ interlude("海匪头子")
 -- 时候到了: the abbot opens the sutra hall; the upper volume and 陈远舟's letter.
 levelTo(50)
 go("大雄宝殿")
-talk("佛光寺住持", "住持，这是从鸡鸣岛的铁箱子里取出来的。")
+talk("佛光寺住持", "大师，这是从鸡鸣岛的铁箱子里取出来的。")
 assert(stepOf("时候到了") == 0, "时候到了 accepted")
 assert(WorldMgr.GetRtScene("藏经阁").Unlocked, "the sutra hall unlocked")
 go("藏经阁")
@@ -105,7 +105,7 @@ assert(stepOf("时候到了") == 1, "the sutra hall opened")
 assert(InventoryMgr.GetItemNum("望川拳谱·上卷") == 1 and InventoryMgr.GetItemNum("陈远舟的信") == 1,
        "the upper volume and the letter")
 go("大雄宝殿")
-talk("佛光寺住持", "住持，信我看完了。")
+talk("佛光寺住持", "大师，信我看完了。")
 assert(done("时候到了"), "时候到了 done")
 interlude("时候到了")
 
