@@ -53,12 +53,6 @@ local function walkClick(label)
   step(2)
   assert(readThrough(), "the conversation on entering ends")
 end
-local function canClick(label)
-  for _, l in ipairs(clickable()) do
-    if l == label then return true end
-  end
-  return false
-end
 -- Places and people with opening hours: out and back in until the entry shows.
 local function waitFor(label)
   local here = rt.SceneName
@@ -91,14 +85,6 @@ local function passHours(done, limit)
     if rt.SceneName == here then walkClick("返回") else walkClick(here) end
   end
   return rt.SceneName == here and done()
-end
-local function hour() return WorldMgr.Time.Hour end
-local function between(a, b)
-  return function()
-    local h = hour()
-    if a < b then return h >= a and h < b end
-    return h >= a or h < b
-  end
 end
 local function talk(person, option, button)
   waitFor(person)
@@ -195,31 +181,7 @@ for _, m in ipairs(missions) do
     elseif what == "give" then
       InventoryMgr.AddItem(s[2], s[3], false)
     elseif what == "puzzle" then
-      -- Every tile dragged onto its home, one swap each.
-      step(80)
-      for position = 0, 15 do
-        if visible("冒险成功") then break end
-        -- The tiles in board order; each button is named after the piece it shows.
-        local board = {}
-        for _, b in ipairs(clickable()) do
-          local n = b:match("^拼图(%d+)$")
-          if n then board[#board + 1] = tonumber(n) end
-        end
-        local here = board[position + 1]
-        assert(here, name .. ": a tile at " .. position)
-        if here ~= position then
-          drag("拼图" .. position, "拼图" .. here)
-          step(2)
-        end
-      end
-      assert(visible("冒险成功"), name .. ": the photo is whole")
-      click("确定")
-      step(4)
-      for _ = 1, 200 do
-        if DialogMgr.IsBusy() then break end
-        step(1)
-      end
-      assert(readThrough(), name .. ": the photo's conversation ends")
+      solvePuzzle(name)
     elseif what == "proofs" then
       -- The two proofs the set-up asked for, and how many: triggers 1 to 4 after the limit.
       local first, second = MissionManager.GetTriggerKey(name, 1), MissionManager.GetTriggerKey(name, 3)

@@ -17,55 +17,6 @@ for _, m in ipairs({"野猪下山", "猴子猴孙", "猴王的教训"}) do
 end
 step(2)
 
-local function canClick(label)
-  for _, l in ipairs(clickable()) do
-    if l == label then return true end
-  end
-  return false
-end
--- People and places with opening hours: out and back in until the entry shows.
-local function waitFor(label)
-  local here = rt.SceneName
-  for _ = 1, 24 do
-    if canClick(label) then return end
-    walkClick("返回")
-    walkClick(here)
-  end
-  assert(canClick(label), label .. " shows at some hour; clickable: " .. table.concat(clickable(), ","))
-end
--- Out and back in, an hour each walk, until `cond` holds here.
-local function hoursHere(cond, limit)
-  local here = rt.SceneName
-  for _ = 1, limit do
-    if cond() then return true end
-    walkClick("返回")
-    walkClick(here)
-  end
-  return cond()
-end
-local function hour() return WorldMgr.Time.Hour end
-local function between(a, b)
-  return function()
-    local h = hour()
-    return h >= a and h < b
-  end
-end
--- Walking by clicks as common's go, waiting at each place for the next one to open.
-local function goOpen(target)
-  local line = chain(target)
-  local onLine = {}
-  for i, n in ipairs(line) do onLine[n] = i end
-  for _ = 1, 10 do
-    if onLine[rt.SceneName] then break end
-    walkClick("返回")
-  end
-  assert(onLine[rt.SceneName], "reached the line of " .. target)
-  for i = onLine[rt.SceneName] + 1, #line do
-    waitFor(line[i])
-    walkClick(line[i])
-  end
-  assert(rt.SceneName == target, "at " .. target .. ", not " .. rt.SceneName)
-end
 local function talkTo(person, option)
   waitFor(person)
   talk(person, option)

@@ -136,6 +136,86 @@ end
 function stepOf(m) return MissionManager.GetStep(m) end
 function done(m) return MissionManager.IsCompleted(m) end
 
+-- Whether a button of that label can be clicked now.
+function canClick(label)
+  for _, l in ipairs(clickable()) do
+    if l == label then return true end
+  end
+  return false
+end
+function hour() return WorldMgr.Time.Hour end
+-- A test of the hour: from a up to b, across midnight when b is not after a.
+function between(a, b)
+  return function()
+    local h = hour()
+    if a < b then return h >= a and h < b end
+    return h >= a or h < b
+  end
+end
+-- Out and back in, an hour each walk, until the entry shows (people and places with hours).
+function waitFor(label)
+  local here = rt.SceneName
+  for _ = 1, 48 do
+    if rt.SceneName == here and canClick(label) then return end
+    if rt.SceneName == here then walkClick("返回") else walkClick(here) end
+  end
+  assert(canClick(label), label .. " shows at some hour in " .. here)
+end
+-- go() that waits at each place on the way for the next one to open.
+function goOpen(target)
+  local line = chain(target)
+  local onLine = {}
+  for i, n in ipairs(line) do onLine[n] = i end
+  for _ = 1, 10 do
+    if onLine[rt.SceneName] then break end
+    walkClick("返回")
+  end
+  assert(onLine[rt.SceneName], "reached the line of " .. target)
+  for i = onLine[rt.SceneName] + 1, #line do
+    waitFor(line[i])
+    walkClick(line[i])
+  end
+  assert(rt.SceneName == target, "at " .. target .. ", not " .. rt.SceneName)
+end
+-- Out and back in, an hour each, until `cond` holds while the player is here (`limit` hours).
+function hoursHere(cond, limit)
+  local here = rt.SceneName
+  for _ = 1, (limit or 24) * 2 do
+    if rt.SceneName == here and cond() then return true end
+    if rt.SceneName == here then walkClick("返回") else walkClick(here) end
+  end
+  return rt.SceneName == here and cond()
+end
+
+-- The sliding puzzle solved as a player does, by dragging every tile onto its home (one swap
+-- each), then its success conversation read; `what` names it in the failures.
+function solvePuzzle(what)
+  step(80)
+  for position = 0, 15 do
+    if visible("冒险成功") then break end
+    -- The tiles in board order; each button is named after the piece it shows.
+    local board = {}
+    for _, b in ipairs(clickable()) do
+      local n = b:match("^拼图(%d+)$")
+      if n then board[#board + 1] = tonumber(n) end
+    end
+    local here = board[position + 1]
+    assert(here, what .. ": a tile at " .. position)
+    if here ~= position then
+      drag("拼图" .. position, "拼图" .. here)
+      step(2)
+    end
+  end
+  assert(visible("冒险成功"), what .. ": the photo is whole")
+  click("确定")
+  step(4)
+  for _ = 1, 200 do
+    if DialogMgr.IsBusy() then break end
+    step(1)
+  end
+  assert(readThrough(), what .. ": the photo's conversation ends")
+end
+
 -- What a play-through plays between two parts of the story: mission name -> functions run, in
 -- order, once that mission is done (the story files call interlude after each mission).
 Interludes = Interludes or {}

@@ -7,14 +7,6 @@
 -- over; before each story battle the player's life and inner force are filled up (a player
 -- rests between fights), and a lost one is fought again. Story battles are won in automatic mode by a seasoned() player.
 
-local function hour() return WorldMgr.Time.Hour end
-local function between(a, b)
-  return function()
-    local h = hour()
-    if a < b then return h >= a and h < b end
-    return h >= a or h < b
-  end
-end
 local function rested()
   local p = GameMgr.Player
   p.Hp, p.Mp = p.MaxHp, p.MaxMp
@@ -31,46 +23,6 @@ local function fight(m, target, try)
 end
 local function atLeast(level)
   if GameMgr.Player.Level < level then GameMgr.Player.Level = level end
-end
-local function canClick(label)
-  for _, l in ipairs(clickable()) do
-    if l == label then return true end
-  end
-  return false
-end
--- Out and back in, an hour each, until the entry shows (places and people with opening hours).
-local function waitFor(label)
-  local here = rt.SceneName
-  for _ = 1, 30 do
-    if rt.SceneName == here and canClick(label) then return end
-    if rt.SceneName == here then walkClick("返回") else walkClick(here) end
-  end
-  assert(canClick(label), label .. " shows at some hour in " .. here)
-end
--- go() that waits at each place on the way for the next one to open.
-local function goOpen(target)
-  local line = chain(target)
-  local onLine = {}
-  for i, n in ipairs(line) do onLine[n] = i end
-  for _ = 1, 10 do
-    if onLine[rt.SceneName] then break end
-    walkClick("返回")
-  end
-  assert(onLine[rt.SceneName], "reached the line of " .. target)
-  for i = onLine[rt.SceneName] + 1, #line do
-    waitFor(line[i])
-    walkClick(line[i])
-  end
-  assert(rt.SceneName == target, "at " .. target .. ", not " .. rt.SceneName)
-end
--- Out and back in, an hour each, until `cond` holds while the player is here.
-local function hoursHere(cond, limit)
-  local here = rt.SceneName
-  for _ = 1, (limit or 24) * 2 do
-    if rt.SceneName == here and cond() then return true end
-    if rt.SceneName == here then walkClick("返回") else walkClick(here) end
-  end
-  return rt.SceneName == here and cond()
 end
 -- Walks to the person's place and talks with them once they are there.
 local function talkAt(place, person, option)
@@ -136,30 +88,7 @@ CompanionInvite["崔雪儿"] = function()
   if invited("崔雪儿") then return end
   talkAt("樱园", "崔雪儿", "你手里拿着的是什么？")
   talk("崔雪儿", "让我试着把它拼起来。")
-  -- Every tile dragged onto its home, one swap each.
-  step(80)
-  for position = 0, 15 do
-    if visible("冒险成功") then break end
-    local board = {}
-    for _, b in ipairs(clickable()) do
-      local n = b:match("^拼图(%d+)$")
-      if n then board[#board + 1] = tonumber(n) end
-    end
-    local here = board[position + 1]
-    assert(here, m .. ": a tile at " .. position)
-    if here ~= position then
-      drag("拼图" .. position, "拼图" .. here)
-      step(2)
-    end
-  end
-  assert(visible("冒险成功"), m .. ": the photo is whole")
-  click("确定")
-  step(4)
-  for _ = 1, 200 do
-    if DialogMgr.IsBusy() then break end
-    step(1)
-  end
-  assert(readThrough(), m .. ": the photo's conversation ends")
+  solvePuzzle(m)
   assert(done(m) and invited("崔雪儿"), m .. " done, 崔雪儿 invited")
 end
 
