@@ -99,7 +99,9 @@ function walkClick(label)
   assert(readThrough(), "the conversation on entering ends")
   assert(rt.SceneName ~= before or label ~= "返回", "the walk by " .. label .. " moved")
 end
-function go(target)
+-- Walks to the line of places of `target` with 返回, then down it; with `waitOpen`, waits at each
+-- place for the next one to open.
+local function walkTo(target, waitOpen)
   local line = chain(target)
   local onLine = {}
   for i, n in ipairs(line) do onLine[n] = i end
@@ -109,11 +111,13 @@ function go(target)
   end
   assert(onLine[rt.SceneName], "reached the line of " .. target)
   for i = onLine[rt.SceneName] + 1, #line do
+    if waitOpen then waitFor(line[i]) end
     walkClick(line[i])
     assert(rt.SceneName == line[i], "walked into " .. line[i] .. ", not " .. rt.SceneName)
   end
   assert(rt.SceneName == target, "at " .. target)
 end
+function go(target) walkTo(target, false) end
 -- One hour per walk, out and back in, until `done` holds.
 function passHours(done, limit)
   local here = rt.SceneName
@@ -162,21 +166,7 @@ function waitFor(label)
   assert(canClick(label), label .. " shows at some hour in " .. here)
 end
 -- go() that waits at each place on the way for the next one to open.
-function goOpen(target)
-  local line = chain(target)
-  local onLine = {}
-  for i, n in ipairs(line) do onLine[n] = i end
-  for _ = 1, 10 do
-    if onLine[rt.SceneName] then break end
-    walkClick("返回")
-  end
-  assert(onLine[rt.SceneName], "reached the line of " .. target)
-  for i = onLine[rt.SceneName] + 1, #line do
-    waitFor(line[i])
-    walkClick(line[i])
-  end
-  assert(rt.SceneName == target, "at " .. target .. ", not " .. rt.SceneName)
-end
+function goOpen(target) walkTo(target, true) end
 -- Out and back in, an hour each, until `cond` holds while the player is here (`limit` hours).
 function hoursHere(cond, limit)
   local here = rt.SceneName
