@@ -5,53 +5,18 @@ the lit ring in the middle and two fighters facing each other across it.
 Our own picture, drawn from shapes. Usage: scripts/paint-story.py OUT.png
 """
 import math
+import os
 import random
-import struct
 import sys
-import zlib
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from paintshapes import Canvas, mix  # noqa: E402
 
 W, H = 1280, 720
 rng = random.Random(20261225)
-px = [[(0, 0, 0)] * W for _ in range(H)]
-
-
-def mix(a, b, t):
-    t = max(0.0, min(1.0, t))
-    return tuple(int(a[i] + (b[i] - a[i]) * t) for i in range(3))
-
-
-def put(x, y, c, alpha=1.0):
-    if 0 <= x < W and 0 <= y < H:
-        px[y][x] = mix(px[y][x], c, alpha)
-
-
-def rect(x0, y0, x1, y1, c, alpha=1.0):
-    for y in range(max(0, int(y0)), min(H, int(y1))):
-        row = px[y]
-        for x in range(max(0, int(x0)), min(W, int(x1))):
-            row[x] = mix(row[x], c, alpha)
-
-
-def disc(cx, cy, r, c, alpha=1.0):
-    for y in range(int(cy - r), int(cy + r) + 1):
-        for x in range(int(cx - r), int(cx + r) + 1):
-            if (x - cx) ** 2 + (y - cy) ** 2 <= r * r:
-                put(x, y, c, alpha)
-
-
-def poly(points, c, alpha=1.0):
-    ys = [p[1] for p in points]
-    for y in range(int(min(ys)), int(max(ys)) + 1):
-        xs = []
-        n = len(points)
-        for i in range(n):
-            (x0, y0), (x1, y1) = points[i], points[(i + 1) % n]
-            if (y0 <= y < y1) or (y1 <= y < y0):
-                xs.append(x0 + (y - y0) * (x1 - x0) / (y1 - y0))
-        xs.sort()
-        for i in range(0, len(xs) - 1, 2):
-            for x in range(int(xs[i]), int(xs[i + 1]) + 1):
-                put(x, y, c, alpha)
+canvas = Canvas(W, H)
+px = canvas.px
+put, disc, rect, poly = canvas.put, canvas.disc, canvas.rect, canvas.poly
 
 
 # The hall: dark beams above, warm wooden walls below, a pool of light on the ring.
@@ -147,17 +112,4 @@ for y in range(H):
         if d > 0.7:
             put(x, y, (10, 8, 10), min(0.6, (d - 0.7) * 1.4))
 
-
-def png(path):
-    def chunk(tag, data):
-        return struct.pack(">I", len(data)) + tag + data + struct.pack(">I", zlib.crc32(tag + data))
-
-    raw = b"".join(b"\x00" + bytes(v for p in row for v in p) for row in px)
-    with open(path, "wb") as f:
-        f.write(b"\x89PNG\r\n\x1a\n")
-        f.write(chunk(b"IHDR", struct.pack(">IIBBBBB", W, H, 8, 2, 0, 0, 0)))
-        f.write(chunk(b"IDAT", zlib.compress(raw, 9)))
-        f.write(chunk(b"IEND", b""))
-
-
-png(sys.argv[1] if len(sys.argv) > 1 else "毕业擂台.png")
+canvas.png(sys.argv[1] if len(sys.argv) > 1 else "毕业擂台.png")
