@@ -7,6 +7,7 @@
 #include "game/items/InventoryMgr.h"
 #include "game/items/ItemBase.h"
 #include "game/ui/activities/ActivityLook.h"
+#include "game/ui/activities/ToolPicker.h"
 #include "game/ui/common/DialogLook.h"
 #include "game/ui/common/InteractUtility.h"
 #include "game/ui/common/LabelRef.h"
@@ -61,11 +62,7 @@ void FishWindow::UpdateRod() {
 }
 
 void FishWindow::ChooseRod() {
-  std::vector<std::string> owned;
-  for (auto name : names::kRods)
-    if (InventoryMgr::GetItemNum(std::string(name)) > 0) owned.emplace_back(name);
-  InteractUtility::CreateItemList(
-      owned, [this](int id) { AddRod(id); }, true, false, "请选择鱼竿");
+  ChooseOwnedTool(names::kRods, "请选择鱼竿", [this](int id) { AddRod(id); });
 }
 
 void FishWindow::AddRod(int itemId) {

@@ -9,8 +9,8 @@
 #include "game/items/InventoryMgr.h"
 #include "game/items/ItemBase.h"
 #include "game/ui/activities/ActivityLook.h"
+#include "game/ui/activities/ToolPicker.h"
 #include "game/ui/common/DialogLook.h"
-#include "game/ui/common/InteractUtility.h"
 #include "game/ui/common/LabelRef.h"
 
 namespace tolvarin {
@@ -96,11 +96,7 @@ void HerbWindow::UpdateShovel() {
 }
 
 void HerbWindow::ChooseShovel() {
-  std::vector<std::string> owned;
-  for (auto name : names::kShovels)
-    if (InventoryMgr::GetItemNum(std::string(name)) > 0) owned.emplace_back(name);
-  InteractUtility::CreateItemList(
-      owned, [this](int id) { AddRod(id); }, true, false, "请选择铲子");
+  ChooseOwnedTool(names::kShovels, "请选择铲子", [this](int id) { AddRod(id); });
 }
 
 void HerbWindow::AddRod(int itemId) {
