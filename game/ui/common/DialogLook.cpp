@@ -94,6 +94,23 @@ engine::ui::Label& DialogLook::AddLine(engine::ui::Widget& parent, std::string n
   return line;
 }
 
+engine::ui::GridView& DialogLook::AddGrid(engine::ui::Widget& card, int columns, float cellWidth,
+                                          float cellHeight, float gap, float top, float height) {
+  auto& list = card.Add<engine::ui::GridView>("List", columns);
+  list.AnchorMinX = list.AnchorMaxX = 0.5f;
+  list.AnchorMinY = list.AnchorMaxY = 1.0f;
+  list.PivotX = 0.5f;
+  list.PivotY = 1.0f;
+  list.Y = -top;
+  list.Width = static_cast<float>(columns) * cellWidth + static_cast<float>(columns - 1) * gap;
+  list.Height = height;
+  list.CellWidth = cellWidth;
+  list.CellHeight = cellHeight;
+  list.Spacing = gap;
+  list.CrossSpacing = gap;
+  return list;
+}
+
 engine::ui::HorizontalLayout& DialogLook::AddButtonRow(engine::ui::Widget& card) {
   auto& row = card.Add<engine::ui::HorizontalLayout>("Buttons");
   row.AnchorMinX = 0.0f;

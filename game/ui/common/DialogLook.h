@@ -6,6 +6,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/LayoutGroup.h"
+#include "engine/ui/ListView.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/Widget.h"
 #include "game/ui/BaseWindow.h"
@@ -39,6 +40,9 @@ struct DialogLook {
                                     float width, float height, float y);
   // The centred button row at the bottom of the card.
   static engine::ui::HorizontalLayout& AddButtonRow(engine::ui::Widget& card);
+  // A grid of `columns` cells centred in the card, its top `top` below the card's top edge.
+  static engine::ui::GridView& AddGrid(engine::ui::Widget& card, int columns, float cellWidth,
+                                       float cellHeight, float gap, float top, float height);
   static engine::ui::Button& AddButton(engine::ui::HorizontalLayout& row, std::string name,
                                        std::string text);
   // The window's 关闭 button, doing `action` instead of a plain close.

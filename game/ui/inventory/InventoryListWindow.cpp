@@ -59,18 +59,8 @@ InventoryListWindow::InventoryListWindow(std::string name, const std::string& ti
   }
   tabBar_ = bar.Ref();
 
-  auto& list = card.Add<engine::ui::GridView>("List", Columns);
-  list.AnchorMinX = list.AnchorMaxX = 0.5f;
-  list.AnchorMinY = list.AnchorMaxY = 1.0f;
-  list.PivotX = 0.5f;
-  list.PivotY = 1.0f;
-  list.Y = -kListTop;
-  list.Width = Columns * kCellWidth + (Columns - 1) * kGap;
-  list.Height = kHeight - kListTop - kLoadHeight - 40.0f;
-  list.CellWidth = kCellWidth;
-  list.CellHeight = kCellHeight;
-  list.Spacing = kGap;
-  list.CrossSpacing = kGap;
+  auto& list = DialogLook::AddGrid(card, Columns, kCellWidth, kCellHeight, kGap, kListTop,
+                                   kHeight - kListTop - kLoadHeight - 40.0f);
   list.MakeCell = [this] { return MakeCell(); };
   list.OnCellForIndex = [this](engine::Node& cell, int index) { BindCell(cell, index); };
   list_ = list.Ref();

@@ -30,18 +30,8 @@ SelectWindow::SelectWindow() : BaseWindow(WndName) {
   auto& card = DialogLook::AddCard(*this, kWidth, kHeight);
   title_ = DialogLook::AddTitle(card, "Title").Ref();
 
-  auto& list = card.Add<engine::ui::GridView>("List", 2);
-  list.AnchorMinX = list.AnchorMaxX = 0.5f;
-  list.AnchorMinY = list.AnchorMaxY = 1.0f;
-  list.PivotX = 0.5f;
-  list.PivotY = 1.0f;
-  list.Y = -kListTop;
-  list.Width = 2 * kCellWidth + kGap;
-  list.Height = kHeight - kListTop - 48.0f;
-  list.CellWidth = kCellWidth;
-  list.CellHeight = kCellHeight;
-  list.Spacing = kGap;
-  list.CrossSpacing = kGap;
+  auto& list = DialogLook::AddGrid(card, 2, kCellWidth, kCellHeight, kGap, kListTop,
+                                   kHeight - kListTop - 48.0f);
   list.MakeCell = [] { return std::make_unique<SelectWindowGrid>(); };
   list.OnCellForIndex = [this](engine::Node& node, int index) {
     if (auto* cell = dynamic_cast<SelectWindowGrid*>(&node)) Bind(*cell, index);
